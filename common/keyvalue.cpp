@@ -1,0 +1,95 @@
+#include "common/keyvalue.h"
+
+#include "common/atomicfile.h"
+#include "common/codepage.h"
+
+#include <QFile>
+
+namespace common {
+namespace {
+
+bool isBlank(QChar c) { return c == u' ' || c == u'\t'; }
+bool isLineEnd(QChar c) { return c == u'\r' || c == u'\n'; }
+
+// Steps over the comma or line end at `i`; CR LF counts as one.
+qsizetype skipDelimiter(const QString& text, qsizetype i) {
+    if (i >= text.size())
+        return i;
+    if (text[i] == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n')
+        return i + 2;
+    return i + 1;
+}
+
+QStringList splitItems(const QString& text) {
+    QStringList items;
+    const qsizetype n = text.size();
+    qsizetype i = 0;
+    while (i < n) {
+        while (i < n && isBlank(text[i]))
+            ++i;
+        if (i < n && text[i] == u'"') {
+            const qsizetype start = i + 1;
+            qsizetype close = text.indexOf(u'"', start);
+            if (close < 0)
+                close = n;
+            items.append(text.mid(start, close - start));
+            i = close + 1;
+            while (i < n && text[i] != u',' && !isLineEnd(text[i]))
+                ++i;
+        } else {
+            const qsizetype start = i;
+            while (i < n && text[i] != u',' && !isLineEnd(text[i]))
+                ++i;
+            items.append(text.mid(start, i - start));
+        }
+        i = skipDelimiter(text, i);
+    }
+    return items;
+}
+
+} // namespace
+
+KeyValueReader::KeyValueReader(const QByteArray& bytes)
+    : items_(splitItems(fromAnsi(bytes))) {}
+
+KeyValueReader KeyValueReader::fromFile(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return KeyValueReader();
+    return KeyValueReader(file.readAll());
+}
+
+std::vector<KeyValueEntry> KeyValueReader::entries(const QStringList& keys) const {
+    std::vector<KeyValueEntry> result;
+    for (const QString& item : items_) {
+        for (int k = 0; k < keys.size(); ++k) {
+            if (item.startsWith(keys[k], Qt::CaseSensitive)) {
+                result.push_back({k, item.mid(keys[k].size())});
+                break;
+            }
+        }
+    }
+    return result;
+}
+
+std::vector<QStringList> KeyValueReader::match(const QStringList& keys) const {
+    std::vector<QStringList> grouped(static_cast<size_t>(keys.size()));
+    for (KeyValueEntry& e : entries(keys))
+        grouped[static_cast<size_t>(e.key)].append(std::move(e.value));
+    return grouped;
+}
+
+void KeyValueWriter::add(const QString& key, const QString& value) {
+    bytes_ += toAnsi(key + value);
+    bytes_ += "\r\n";
+}
+
+void KeyValueWriter::addInt(const QString& key, qint64 value) {
+    add(key, QString::number(value));
+}
+
+bool KeyValueWriter::save(const QString& path) const {
+    return writeFileAtomic(path, bytes_);
+}
+
+} // namespace common

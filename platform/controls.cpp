@@ -1,0 +1,788 @@
+#include "controls.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QRadioButton>
+#include <QTabBar>
+#include <cmath>
+
+#include "faces.h"
+#include "screen.h"
+
+namespace platform {
+
+int shiftOf(Qt::KeyboardModifiers m) {
+    int s = 0;
+    if (m & Qt::ShiftModifier) s |= ShiftKey;
+    if (m & Qt::ControlModifier) s |= CtrlKey;
+    if (m & Qt::AltModifier) s |= AltKey;
+    return s;
+}
+
+int keyCodeOf(const QKeyEvent* e) {
+    const int k = e->key();
+    if (k >= Qt::Key_A && k <= Qt::Key_Z) return 'A' + (k - Qt::Key_A);
+    if (k >= Qt::Key_0 && k <= Qt::Key_9) {
+        if (e->modifiers() & Qt::KeypadModifier) return 96 + (k - Qt::Key_0);
+        return '0' + (k - Qt::Key_0);
+    }
+    if (k >= Qt::Key_F1 && k <= Qt::Key_F24) return key::F1 + (k - Qt::Key_F1);
+    switch (k) {
+        case Qt::Key_Space: return key::Space;
+        case Qt::Key_Return:
+        case Qt::Key_Enter: return key::Return;
+        case Qt::Key_Escape: return key::Escape;
+        case Qt::Key_Tab:
+        case Qt::Key_Backtab: return key::Tab;
+        case Qt::Key_Backspace: return key::Back;
+        case Qt::Key_Delete: return key::Delete;
+        case Qt::Key_Left: return key::Left;
+        case Qt::Key_Up: return key::Up;
+        case Qt::Key_Right: return key::Right;
+        case Qt::Key_Down: return key::Down;
+        case Qt::Key_Shift: return key::Shift;
+        case Qt::Key_Control: return key::Control;
+        case Qt::Key_Alt: return key::Menu;
+        case Qt::Key_Minus: return 189;
+        case Qt::Key_Plus:
+        case Qt::Key_Equal: return 187;
+        case Qt::Key_Period: return 190;
+        case Qt::Key_Comma: return 188;
+        default: return 0;
+    }
+}
+
+namespace {
+int mouseButtonOf(Qt::MouseButton b) {
+    switch (b) {
+        case Qt::LeftButton: return LeftButton;
+        case Qt::RightButton: return RightButton;
+        case Qt::MiddleButton: return MiddleButton;
+        default: return 0;
+    }
+}
+int mouseButtonsOf(Qt::MouseButtons b) {
+    int r = 0;
+    if (b & Qt::LeftButton) r |= LeftButton;
+    if (b & Qt::RightButton) r |= RightButton;
+    if (b & Qt::MiddleButton) r |= MiddleButton;
+    return r;
+}
+QPalette paletteFor(QWidget* w, const QColor& fore, const QColor& back) {
+    QPalette p = w->palette();
+    for (auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}) p.setColor(role, fore);
+    for (auto role : {QPalette::Window, QPalette::Base, QPalette::Button}) p.setColor(role, back);
+    return p;
+}
+}  // namespace
+
+// ---- Control ----
+
+Control::Control(QWidget* parent) : QWidget(parent) {
+    setMouseTracking(true);
+    applyGeometry();
+    QWidget::setVisible(true);
+}
+
+void Control::setGeometryTwips(float l, float t, float w, float h) {
+    left_ = l;
+    top_ = t;
+    width_ = w < 0 ? 0 : w;
+    height_ = h < 0 ? 0 : h;
+    applyGeometry();
+}
+
+void Control::applyGeometry() {
+    const float tx = twipsPerPixelX(), ty = twipsPerPixelY();
+    const int x0 = toPx(left_, tx), y0 = toPx(top_, ty);
+    const int x1 = toPx(left_ + width(), tx), y1 = toPx(top_ + height(), ty);
+    setGeometry(x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0));
+}
+
+void Control::setVisible(bool v) {
+    visible_ = v;
+    QWidget::setVisible(v);
+}
+
+void Control::setEnabled(bool on) {
+    enabled_ = on;
+    QWidget::setEnabled(on);
+    update();
+}
+
+void Control::setForeColor(const QColor& c) {
+    fore_ = c;
+    lookChanged();
+}
+void Control::setBackColor(const QColor& c) {
+    back_ = c;
+    lookChanged();
+}
+void Control::setBackTransparent(bool t) {
+    transparent_ = t;
+    lookChanged();
+}
+void Control::setFontSpec(const Font& f) {
+    font_ = f;
+    lookChanged();
+}
+void Control::setFontName(const QString& n) {
+    font_.name = n;
+    lookChanged();
+}
+void Control::setFontSize(float pt) {
+    font_.size = pt;
+    lookChanged();
+}
+void Control::setFontBold(bool b) {
+    font_.bold = b;
+    lookChanged();
+}
+void Control::setFontUnderline(bool u) {
+    font_.underline = u;
+    lookChanged();
+}
+
+void Control::lookChanged() {
+    QWidget::setFont(qtFont(font_));
+    update();
+}
+
+void Control::focus() {
+    if (focusPolicy() == Qt::NoFocus && focusProxy() == nullptr) return;
+    setFocus(Qt::OtherFocusReason);
+}
+
+void Control::zorder(int position) {
+    if (position == 0)
+        raise();
+    else
+        lower();
+}
+
+void Control::paintBackground(QPainter& p) {
+    if (!transparent_) p.fillRect(rect(), back_);
+}
+
+void Control::adopt(QWidget* inner) {
+    inner->installEventFilter(this);
+    inner->setMouseTracking(true);
+}
+
+bool Control::dispatchKey(QKeyEvent* e, bool down) {
+    int code = keyCodeOf(e);
+    const int shift = shiftOf(e->modifiers());
+    auto& handler = down ? onKeyDown : onKeyUp;
+    if (handler && code) {
+        handler(code, shift);
+        if (code == 0) return true;
+    }
+    if (down && onKeyPress && !e->text().isEmpty()) {
+        int ascii = e->text().at(0).unicode();
+        onKeyPress(ascii);
+        if (ascii == 0) return true;
+    }
+    return false;
+}
+
+bool Control::dispatchMouse(QMouseEvent* e, QWidget* from) {
+    const QPointF pos = from == this ? e->position() : QPointF(from->mapTo(this, e->position().toPoint()));
+    MouseArgs a;
+    a.shift = shiftOf(e->modifiers());
+    a.x = float(pos.x()) * twipsPerPixelX();
+    a.y = float(pos.y()) * twipsPerPixelY();
+    switch (e->type()) {
+        case QEvent::MouseButtonPress:
+            a.button = mouseButtonOf(e->button());
+            if (onMouseDown) onMouseDown(a);
+            break;
+        case QEvent::MouseButtonRelease:
+            a.button = mouseButtonOf(e->button());
+            if (onMouseUp) onMouseUp(a);
+            break;
+        case QEvent::MouseMove:
+            a.button = mouseButtonsOf(e->buttons());
+            if (onMouseMove) onMouseMove(a);
+            break;
+        default: break;
+    }
+    return false;
+}
+
+void Control::mousePressEvent(QMouseEvent* e) { dispatchMouse(e, this); }
+void Control::mouseMoveEvent(QMouseEvent* e) { dispatchMouse(e, this); }
+void Control::mouseReleaseEvent(QMouseEvent* e) { dispatchMouse(e, this); }
+void Control::keyPressEvent(QKeyEvent* e) {
+    if (!dispatchKey(e, true)) QWidget::keyPressEvent(e);
+}
+void Control::keyReleaseEvent(QKeyEvent* e) {
+    if (!dispatchKey(e, false)) QWidget::keyReleaseEvent(e);
+}
+void Control::focusInEvent(QFocusEvent* e) {
+    QWidget::focusInEvent(e);
+    update();
+    if (onGotFocus) onGotFocus();
+}
+void Control::focusOutEvent(QFocusEvent* e) {
+    QWidget::focusOutEvent(e);
+    update();
+    if (onLostFocus) onLostFocus();
+}
+
+bool Control::eventFilter(QObject* o, QEvent* e) {
+    auto* w = qobject_cast<QWidget*>(o);
+    if (!w) return false;
+    switch (e->type()) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseMove: return dispatchMouse(static_cast<QMouseEvent*>(e), w);
+        case QEvent::KeyPress: return dispatchKey(static_cast<QKeyEvent*>(e), true);
+        case QEvent::KeyRelease: return dispatchKey(static_cast<QKeyEvent*>(e), false);
+        case QEvent::FocusIn:
+            if (onGotFocus) onGotFocus();
+            return false;
+        case QEvent::FocusOut:
+            if (onLostFocus) onLostFocus();
+            return false;
+        default: return false;
+    }
+}
+
+// ---- Label ----
+
+Label::Label(QWidget* parent, const QString& caption) : Control(parent), caption_(caption) {
+    transparent_ = true;
+    Control::lookChanged();
+    remeasure();
+}
+
+void Label::setCaption(const QString& c) {
+    if (c == caption_) return;
+    caption_ = c;
+    remeasure();
+    update();
+}
+
+void Label::setAutoSize(bool a) {
+    autoSize_ = a;
+    remeasure();
+}
+
+void Label::setAlignment(Align a) {
+    align_ = a;
+    update();
+}
+
+void Label::setWordWrap(bool w) {
+    wrap_ = w;
+    update();
+}
+
+float Label::width() const { return width_; }
+float Label::height() const { return height_; }
+
+void Label::setGeometryTwips(float l, float t, float w, float h) {
+    if (autoSize_) {
+        w = width_;
+        h = height_;
+    }
+    Control::setGeometryTwips(l, t, w, h);
+}
+
+void Label::lookChanged() {
+    Control::lookChanged();
+    remeasure();
+}
+
+void Label::remeasure() {
+    if (autoSize_) {
+        const QSizeF s = measureText(caption_, font_);
+        width_ = float(s.width());
+        height_ = float(s.height());
+    }
+    applyGeometry();
+}
+
+void Label::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    paintBackground(p);
+    p.setFont(qtFont(font_));
+    p.setPen(enabled_ ? fore_ : QColor(0x80, 0x80, 0x80));
+    int flags = Qt::AlignTop;
+    flags |= align_ == Align::Left ? Qt::AlignLeft : align_ == Align::Right ? Qt::AlignRight : Qt::AlignHCenter;
+    if (wrap_) flags |= Qt::TextWordWrap;
+    p.drawText(rect(), flags, caption_);
+}
+
+// ---- TextBox ----
+
+TextBox::TextBox(QWidget* parent, const QString& text) : Control(parent), edit_(new QLineEdit(this)) {
+    back_ = Qt::white;
+    setFocusProxy(edit_);
+    adopt(edit_);
+    edit_->setText(text);
+    QObject::connect(edit_, &QLineEdit::textChanged, [this] {
+        if (onChange) onChange();
+    });
+    lookChanged();
+    applyGeometry();
+}
+
+QString TextBox::text() const { return edit_->text(); }
+void TextBox::setText(const QString& t) { edit_->setText(t); }
+void TextBox::setMaxLength(int n) {
+    maxLength_ = n;
+    edit_->setMaxLength(n > 0 ? n : 32767);
+}
+void TextBox::setLocked(bool l) {
+    locked_ = l;
+    edit_->setReadOnly(l);
+}
+void TextBox::setAlignment(Align a) {
+    edit_->setAlignment(a == Align::Left ? Qt::AlignLeft : a == Align::Right ? Qt::AlignRight : Qt::AlignHCenter);
+}
+void TextBox::selectAll() { edit_->selectAll(); }
+void TextBox::lookChanged() {
+    Control::lookChanged();
+    edit_->setFont(qtFont(font_));
+    edit_->setPalette(paletteFor(edit_, fore_, back_));
+}
+void TextBox::applyGeometry() {
+    Control::applyGeometry();
+    if (edit_) edit_->setGeometry(rect());
+}
+
+// ---- CheckBox ----
+
+CheckBox::CheckBox(QWidget* parent, const QString& caption) : Control(parent), box_(new QCheckBox(caption, this)) {
+    setFocusProxy(box_);
+    adopt(box_);
+    QObject::connect(box_, &QCheckBox::clicked, [this](bool on) {
+        value_ = on ? 1 : 0;
+        if (onClick) onClick();
+    });
+    lookChanged();
+    applyGeometry();
+}
+
+void CheckBox::setValue(int v) {
+    v = v ? 1 : 0;
+    if (v == value_) return;
+    value_ = v;
+    box_->setChecked(v == 1);
+    if (onClick) onClick();
+}
+QString CheckBox::caption() const { return box_->text(); }
+void CheckBox::setCaption(const QString& c) { box_->setText(c); }
+void CheckBox::lookChanged() {
+    Control::lookChanged();
+    box_->setFont(qtFont(font_));
+    box_->setPalette(paletteFor(box_, fore_, back_));
+    box_->setAutoFillBackground(!transparent_);
+}
+void CheckBox::applyGeometry() {
+    Control::applyGeometry();
+    if (box_) box_->setGeometry(rect());
+}
+
+// ---- OptionButton ----
+
+OptionButton::OptionButton(QWidget* parent, const QString& caption)
+    : Control(parent), radio_(new QRadioButton(caption, this)) {
+    radio_->setAutoExclusive(false);
+    setFocusProxy(radio_);
+    adopt(radio_);
+    QObject::connect(radio_, &QRadioButton::clicked, [this] {
+        const bool was = value_;
+        value_ = false;
+        setValue(true);
+        if (was && onClick) onClick();  // a click on the chosen option still clicks
+    });
+    lookChanged();
+    applyGeometry();
+}
+
+void OptionButton::setValue(bool v) {
+    if (v == value_) {
+        radio_->setChecked(v);
+        return;
+    }
+    value_ = v;
+    radio_->setChecked(v);
+    if (!v) return;
+    if (parentWidget()) {
+        for (auto* sib : parentWidget()->findChildren<OptionButton*>(Qt::FindDirectChildrenOnly))
+            if (sib != this && sib->value_) {
+                sib->value_ = false;
+                sib->radio_->setChecked(false);
+            }
+    }
+    if (onClick) onClick();
+}
+QString OptionButton::caption() const { return radio_->text(); }
+void OptionButton::setCaption(const QString& c) { radio_->setText(c); }
+void OptionButton::lookChanged() {
+    Control::lookChanged();
+    radio_->setFont(qtFont(font_));
+    radio_->setPalette(paletteFor(radio_, fore_, back_));
+    radio_->setAutoFillBackground(!transparent_);
+}
+void OptionButton::applyGeometry() {
+    Control::applyGeometry();
+    if (radio_) radio_->setGeometry(rect());
+}
+
+// ---- ComboBox ----
+
+ComboBox::ComboBox(QWidget* parent) : Control(parent), combo_(new QComboBox(this)) {
+    back_ = Qt::white;
+    setFocusProxy(combo_);
+    adopt(combo_);
+    QObject::connect(combo_, &QComboBox::activated, [this](int) {
+        if (!quiet_ && onClick) onClick();
+    });
+    lookChanged();
+    applyGeometry();
+}
+
+void ComboBox::addItem(const QString& s) {
+    quiet_ = true;
+    const bool none = combo_->currentIndex() < 0;
+    combo_->addItem(s);
+    if (none) combo_->setCurrentIndex(-1);  // adding an item selects nothing
+    quiet_ = false;
+}
+void ComboBox::clear() {
+    quiet_ = true;
+    combo_->clear();
+    quiet_ = false;
+}
+int ComboBox::listCount() const { return combo_->count(); }
+QString ComboBox::list(int i) const { return combo_->itemText(i); }
+int ComboBox::listIndex() const { return combo_->currentIndex(); }
+void ComboBox::setListIndex(int i) {
+    if (i < -1 || i >= combo_->count()) return;
+    quiet_ = true;
+    combo_->setCurrentIndex(i);
+    quiet_ = false;
+    if (onClick) onClick();
+}
+QString ComboBox::text() const { return combo_->currentIndex() < 0 ? QString() : combo_->currentText(); }
+void ComboBox::setText(const QString& t) {
+    const int i = combo_->findText(t, Qt::MatchExactly);
+    if (i >= 0) setListIndex(i);  // a text that is no item is refused
+}
+void ComboBox::lookChanged() {
+    Control::lookChanged();
+    combo_->setFont(qtFont(font_));
+    combo_->setPalette(paletteFor(combo_, fore_, back_));
+}
+void ComboBox::applyGeometry() {
+    Control::applyGeometry();
+    if (combo_) combo_->setGeometry(rect());
+}
+
+// ---- Frame ----
+
+Frame::Frame(QWidget* parent, const QString& caption) : Control(parent), caption_(caption) { lookChanged(); }
+
+void Frame::setCaption(const QString& c) {
+    caption_ = c;
+    update();
+}
+void Frame::setBorder(bool b) {
+    border_ = b;
+    update();
+}
+void Frame::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    paintBackground(p);
+    if (!border_) return;
+    const QFont f = qtFont(font_);
+    const int th = caption_.isEmpty() ? 0 : QFontMetrics(f).height();
+    p.setPen(QColor(0xA0, 0xA0, 0xA0));
+    p.drawRect(QRect(0, th / 2, QWidget::width() - 1, std::max(0, QWidget::height() - th / 2 - 1)));
+    if (!caption_.isEmpty()) {
+        p.setFont(f);
+        const int tw = QFontMetrics(f).horizontalAdvance(caption_) + 6;
+        QRect r(6, 0, tw, th);
+        p.fillRect(r, transparent_ ? QColor(Qt::transparent) : back_);
+        p.setPen(fore_);
+        p.drawText(r, Qt::AlignCenter, caption_);
+    }
+}
+
+// ---- Shape ----
+
+Shape::Shape(QWidget* parent) : Control(parent) {
+    transparent_ = true;
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+}
+void Shape::setBorderColor(const QColor& c) {
+    borderColor_ = c;
+    update();
+}
+void Shape::setBorderWidth(int px) {
+    borderWidth_ = px;
+    update();
+}
+void Shape::setFilled(bool f) {
+    filled_ = f;
+    update();
+}
+void Shape::setFillColor(const QColor& c) {
+    fillColor_ = c;
+    update();
+}
+void Shape::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    const QRect r = rect();
+    const int b = std::max(0, borderWidth_);
+    if (filled_) p.fillRect(r.adjusted(b, b, -b, -b), fillColor_);
+    if (b > 0) {
+        p.fillRect(QRect(r.left(), r.top(), r.width(), b), borderColor_);
+        p.fillRect(QRect(r.left(), r.bottom() - b + 1, r.width(), b), borderColor_);
+        p.fillRect(QRect(r.left(), r.top(), b, r.height()), borderColor_);
+        p.fillRect(QRect(r.right() - b + 1, r.top(), b, r.height()), borderColor_);
+    }
+}
+
+// ---- Line ----
+
+Line::Line(QWidget* parent) : Control(parent) {
+    transparent_ = true;
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+}
+void Line::setPoints(float x1, float y1, float x2, float y2) {
+    x1_ = x1;
+    y1_ = y1;
+    x2_ = x2;
+    y2_ = y2;
+    left_ = std::min(x1, x2);
+    top_ = std::min(y1, y2);
+    width_ = std::fabs(x2 - x1);
+    height_ = std::fabs(y2 - y1);
+    applyGeometry();
+}
+void Line::setBorderColor(const QColor& c) {
+    borderColor_ = c;
+    update();
+}
+void Line::setBorderWidth(int px) {
+    borderWidth_ = px;
+    applyGeometry();
+}
+void Line::applyGeometry() {
+    const float tx = twipsPerPixelX(), ty = twipsPerPixelY();
+    const int pad = std::max(1, borderWidth_);
+    const int x0 = toPx(left_, tx), y0 = toPx(top_, ty);
+    const int x1 = toPx(left_ + width_, tx), y1 = toPx(top_ + height_, ty);
+    setGeometry(x0 - pad, y0 - pad, x1 - x0 + 2 * pad, y1 - y0 + 2 * pad);
+}
+void Line::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    const float tx = twipsPerPixelX(), ty = twipsPerPixelY();
+    const QPoint o = pos();
+    const QPointF a(toPx(x1_, tx) - o.x(), toPx(y1_, ty) - o.y());
+    const QPointF b(toPx(x2_, tx) - o.x(), toPx(y2_, ty) - o.y());
+    QPen pen(borderColor_);
+    pen.setWidth(std::max(1, borderWidth_));
+    pen.setCapStyle(Qt::SquareCap);
+    p.setPen(pen);
+    p.drawLine(a, b);
+}
+
+// ---- FileList ----
+
+FileList::FileList(QWidget* parent) : Control(parent), list_(new QListWidget(this)) {
+    back_ = Qt::white;
+    setFocusProxy(list_);
+    adopt(list_);
+    QObject::connect(list_, &QListWidget::currentRowChanged, [this](int) {
+        if (!quiet_ && onClick) onClick();
+    });
+    lookChanged();
+    applyGeometry();
+}
+void FileList::setPath(const QString& p) {
+    path_ = p;
+    refresh();
+}
+void FileList::setPattern(const QString& p) {
+    pattern_ = p;
+    refresh();
+}
+void FileList::refresh() {
+    quiet_ = true;
+    list_->clear();
+    const QStringList names =
+        QDir(path_).entryList(pattern_.split(';', Qt::SkipEmptyParts), QDir::Files, QDir::Name | QDir::IgnoreCase);
+    list_->addItems(names);
+    list_->setCurrentRow(-1);
+    quiet_ = false;
+}
+int FileList::listCount() const { return list_->count(); }
+QString FileList::list(int i) const {
+    auto* it = list_->item(i);
+    return it ? it->text() : QString();
+}
+int FileList::listIndex() const { return list_->currentRow(); }
+void FileList::setListIndex(int i) {
+    if (i < -1 || i >= list_->count()) return;
+    list_->setCurrentRow(i);
+}
+QString FileList::fileName() const { return list(listIndex()); }
+void FileList::lookChanged() {
+    Control::lookChanged();
+    list_->setFont(qtFont(font_));
+    list_->setPalette(paletteFor(list_, fore_, back_));
+}
+void FileList::applyGeometry() {
+    Control::applyGeometry();
+    if (list_) list_->setGeometry(rect());
+}
+
+// ---- PushButton ----
+
+PushButton::PushButton(QWidget* parent, const QString& caption) : Control(parent), caption_(caption) {
+    setFocusPolicy(Qt::StrongFocus);
+    font_ = Font{QStringLiteral("Tahoma"), 8.25f, false, false};
+    lookChanged();
+}
+void PushButton::setCaption(const QString& c) {
+    caption_ = c;
+    update();
+}
+void PushButton::click() {
+    if (onClick) onClick();
+}
+void PushButton::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    const QRect r = rect();
+    p.fillRect(r, pressed_ ? back_.darker(115) : back_);
+    p.setPen(QColor(0x70, 0x70, 0x70));
+    p.drawRect(r.adjusted(0, 0, -1, -1));
+    p.setFont(qtFont(font_));
+    p.setPen(enabled_ ? fore_ : QColor(0xA0, 0xA0, 0xA0));
+    p.drawText(r, Qt::AlignCenter, caption_);
+    if (hasFocus()) {
+        QPen dot(QColor(0x40, 0x40, 0x40));
+        dot.setStyle(Qt::DotLine);
+        p.setPen(dot);
+        p.drawRect(r.adjusted(3, 3, -4, -4));
+    }
+}
+void PushButton::mousePressEvent(QMouseEvent* e) {
+    Control::mousePressEvent(e);
+    if (e->button() == Qt::LeftButton) {
+        pressed_ = true;
+        setFocus(Qt::MouseFocusReason);
+        update();
+    }
+}
+void PushButton::mouseReleaseEvent(QMouseEvent* e) {
+    Control::mouseReleaseEvent(e);
+    if (e->button() != Qt::LeftButton) return;
+    const bool was = pressed_;
+    pressed_ = false;
+    update();
+    if (was && rect().contains(e->position().toPoint())) click();
+}
+void PushButton::keyPressEvent(QKeyEvent* e) {
+    if (dispatchKey(e, true)) return;
+    if ((e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter)) click();
+}
+void PushButton::keyReleaseEvent(QKeyEvent* e) {
+    if (dispatchKey(e, false)) return;
+    if (e->key() == Qt::Key_Space && !e->isAutoRepeat()) click();
+}
+
+// ---- TabStrip ----
+
+TabStrip::TabStrip(QWidget* parent) : Control(parent), bar_(new QTabBar(this)) {
+    bar_->setFocusPolicy(Qt::NoFocus);
+    bar_->setDrawBase(true);
+    adopt(bar_);
+    QObject::connect(bar_, &QTabBar::currentChanged, [this](int) {
+        if (!quiet_ && onClick) onClick();
+    });
+    lookChanged();
+    applyGeometry();
+}
+void TabStrip::addTab(const QString& key, const QString& caption) {
+    quiet_ = true;
+    keys_ << key;
+    bar_->addTab(caption);
+    quiet_ = false;
+}
+int TabStrip::count() const { return bar_->count(); }
+QString TabStrip::key(int i) const { return keys_.value(i); }
+int TabStrip::selectedIndex() const { return bar_->currentIndex(); }
+QString TabStrip::selectedKey() const { return key(selectedIndex()); }
+void TabStrip::select(int i) {
+    if (i < 0 || i >= bar_->count()) return;
+    quiet_ = true;
+    bar_->setCurrentIndex(i);
+    quiet_ = false;
+    if (onClick) onClick();
+}
+void TabStrip::lookChanged() {
+    Control::lookChanged();
+    bar_->setFont(qtFont(font_));
+}
+void TabStrip::applyGeometry() {
+    Control::applyGeometry();
+    if (bar_) bar_->setGeometry(0, 0, QWidget::width(), std::min(QWidget::height(), bar_->sizeHint().height()));
+}
+
+// ---- StatusBar ----
+
+StatusBar::StatusBar(QWidget* parent, int panels) : Control(parent), texts_(std::max(1, panels)) {
+    back_ = QColor(0xF0, 0xF0, 0xF0);
+    lookChanged();
+}
+QString StatusBar::panelText(int i) const {
+    if (i < 1 || i > int(texts_.size())) return {};
+    return texts_[i - 1];
+}
+void StatusBar::setPanelText(int i, const QString& t) {
+    if (i < 1 || i > int(texts_.size())) return;
+    texts_[i - 1] = t;
+    update();
+}
+void StatusBar::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    paintBackground(p);
+    p.setFont(qtFont(font_));
+    const int n = int(texts_.size());
+    const int w = QWidget::width() / n;
+    for (int i = 0; i < n; ++i) {
+        QRect r(i * w + 1, 1, (i == n - 1 ? QWidget::width() - i * w : w) - 3, QWidget::height() - 3);
+        p.setPen(QColor(0xA0, 0xA0, 0xA0));
+        p.drawRect(r);
+        p.setPen(fore_);
+        p.drawText(r.adjusted(4, 0, -2, 0), Qt::AlignVCenter | Qt::AlignLeft, texts_[i]);
+    }
+}
+
+// ---- Picture ----
+
+Picture::Picture(QWidget* parent) : Control(parent) { transparent_ = true; }
+void Picture::load(const QString& file) {
+    pix_ = QPixmap(file);
+    update();
+}
+void Picture::paintEvent(QPaintEvent*) {
+    if (pix_.isNull()) return;
+    QPainter p(this);
+    p.drawPixmap(rect(), pix_);
+}
+
+}  // namespace platform

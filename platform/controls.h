@@ -1,0 +1,378 @@
+#pragma once
+#include <QPixmap>
+#include <QStringList>
+#include <QWidget>
+#include <functional>
+#include <vector>
+
+#include "types.h"
+
+class QLineEdit;
+class QCheckBox;
+class QRadioButton;
+class QComboBox;
+class QListWidget;
+class QTabBar;
+
+namespace platform {
+
+// Base of every control: properties kept as state (twips geometry, colours, font, visibility,
+// enabled) and reflected onto the Qt widget, plus the mouse, key and focus events.
+class Control : public QWidget {
+public:
+    explicit Control(QWidget* parent);
+
+    // Geometry in twips, relative to the container.
+    virtual float left() const { return left_; }
+    virtual float top() const { return top_; }
+    virtual float width() const { return width_; }
+    virtual float height() const { return height_; }
+    void setLeft(float v) { setGeometryTwips(v, top_, width_, height_); }
+    void setTop(float v) { setGeometryTwips(left_, v, width_, height_); }
+    void setWidth(float v) { setGeometryTwips(left_, top_, v, height_); }
+    void setHeight(float v) { setGeometryTwips(left_, top_, width_, v); }
+    void moveTwips(float l, float t) { setGeometryTwips(l, t, width_, height_); }
+    virtual void setGeometryTwips(float l, float t, float w, float h);
+
+    bool visible() const { return visible_; }
+    void setVisible(bool v) override;
+    bool enabled() const { return enabled_; }
+    void setEnabled(bool on);
+
+    QColor foreColor() const { return fore_; }
+    void setForeColor(const QColor& c);
+    QColor backColor() const { return back_; }
+    void setBackColor(const QColor& c);
+    bool backTransparent() const { return transparent_; }
+    void setBackTransparent(bool t);
+
+    const Font& fontSpec() const { return font_; }
+    void setFontSpec(const Font& f);
+    QString fontName() const { return font_.name; }
+    void setFontName(const QString& n);
+    float fontSize() const { return font_.size; }
+    void setFontSize(float pt);
+    bool fontBold() const { return font_.bold; }
+    void setFontBold(bool b);
+    bool fontUnderline() const { return font_.underline; }
+    void setFontUnderline(bool u);
+
+    void focus();  // give this control the keyboard focus
+    void zorder(int position);  // 0: in front of its siblings, 1: behind them
+
+    std::function<void(const MouseArgs&)> onMouseDown, onMouseMove, onMouseUp;
+    std::function<void(int& keyCode, int shift)> onKeyDown, onKeyUp;  // keyCode = 0 consumes
+    std::function<void(int& keyAscii)> onKeyPress;                     // keyAscii = 0 consumes
+    std::function<void()> onGotFocus, onLostFocus;
+
+    // Forward the mouse, key and focus events of an inner Qt widget to this control.
+    void adopt(QWidget* inner);
+
+protected:
+    virtual void lookChanged();  // colours or font changed
+    virtual void applyGeometry();
+    void mousePressEvent(QMouseEvent* e) override;
+    void mouseMoveEvent(QMouseEvent* e) override;
+    void mouseReleaseEvent(QMouseEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
+    void keyReleaseEvent(QKeyEvent* e) override;
+    void focusInEvent(QFocusEvent* e) override;
+    void focusOutEvent(QFocusEvent* e) override;
+    bool eventFilter(QObject* o, QEvent* e) override;
+    void paintBackground(QPainter& p);
+    // Runs the handlers; true when the key was consumed.
+    bool dispatchKey(QKeyEvent* e, bool down);
+    bool dispatchMouse(QMouseEvent* e, QWidget* from);
+
+    float left_ = 0, top_ = 0, width_ = 1200, height_ = 375;
+    bool visible_ = true;
+    bool enabled_ = true;
+    QColor fore_ = Qt::black;
+    QColor back_ = QColor(0xEC, 0xEB, 0xE7);
+    bool transparent_ = false;
+    Font font_;
+};
+
+// A label that sizes itself to its caption unless told otherwise.
+class Label : public Control {
+public:
+    explicit Label(QWidget* parent, const QString& caption = {});
+    QString caption() const { return caption_; }
+    void setCaption(const QString& c);
+    bool autoSize() const { return autoSize_; }
+    void setAutoSize(bool a);
+    Align alignment() const { return align_; }
+    void setAlignment(Align a);
+    bool wordWrap() const { return wrap_; }
+    void setWordWrap(bool w);
+    float width() const override;
+    float height() const override;
+    void setGeometryTwips(float l, float t, float w, float h) override;
+
+protected:
+    void lookChanged() override;
+    void paintEvent(QPaintEvent*) override;
+
+private:
+    void remeasure();
+    QString caption_;
+    bool autoSize_ = true;
+    Align align_ = Align::Left;
+    bool wrap_ = false;
+};
+
+class TextBox : public Control {
+public:
+    explicit TextBox(QWidget* parent, const QString& text = {});
+    QString text() const;
+    void setText(const QString& t);  // runs onChange when the text changes
+    int maxLength() const { return maxLength_; }
+    void setMaxLength(int n);        // 0: no limit
+    bool locked() const { return locked_; }
+    void setLocked(bool l);
+    void setAlignment(Align a);
+    void selectAll();
+    QLineEdit* edit() const { return edit_; }
+    std::function<void()> onChange;
+
+protected:
+    void lookChanged() override;
+    void applyGeometry() override;
+
+private:
+    QLineEdit* edit_;
+    int maxLength_ = 0;
+    bool locked_ = false;
+};
+
+class CheckBox : public Control {
+public:
+    explicit CheckBox(QWidget* parent, const QString& caption = {});
+    int value() const { return value_; }
+    void setValue(int v);  // a change runs onClick, as the operator's click does
+    QString caption() const;
+    void setCaption(const QString& c);
+    std::function<void()> onClick;
+
+protected:
+    void lookChanged() override;
+    void applyGeometry() override;
+
+private:
+    QCheckBox* box_;
+    int value_ = 0;
+};
+
+// Option buttons of one container exclude each other.
+class OptionButton : public Control {
+public:
+    explicit OptionButton(QWidget* parent, const QString& caption = {});
+    bool value() const { return value_; }
+    void setValue(bool v);  // setting it on clears its siblings and runs onClick
+    QString caption() const;
+    void setCaption(const QString& c);
+    std::function<void()> onClick;
+
+protected:
+    void lookChanged() override;
+    void applyGeometry() override;
+
+private:
+    QRadioButton* radio_;
+    bool value_ = false;
+};
+
+// A drop-down list whose text is one of its items.
+class ComboBox : public Control {
+public:
+    explicit ComboBox(QWidget* parent);
+    void addItem(const QString& s);
+    void clear();
+    int listCount() const;
+    QString list(int i) const;
+    int listIndex() const;
+    void setListIndex(int i);        // selects the item and runs onClick
+    QString text() const;
+    void setText(const QString& t);  // an item's text selects it and runs onClick
+    std::function<void()> onClick;
+
+protected:
+    void lookChanged() override;
+    void applyGeometry() override;
+
+private:
+    QComboBox* combo_;
+    bool quiet_ = false;
+};
+
+// A container; children take it as their parent and use its coordinates.
+class Frame : public Control {
+public:
+    explicit Frame(QWidget* parent, const QString& caption = {});
+    QString caption() const { return caption_; }
+    void setCaption(const QString& c);
+    bool border() const { return border_; }
+    void setBorder(bool b);
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+
+private:
+    QString caption_;
+    bool border_ = true;
+};
+
+// A rectangle with a border (width in pixels) and an optional solid fill.
+// Like a drawn shape it takes no mouse input: the container gets it.
+class Shape : public Control {
+public:
+    explicit Shape(QWidget* parent);
+    QColor borderColor() const { return borderColor_; }
+    void setBorderColor(const QColor& c);
+    int borderWidth() const { return borderWidth_; }
+    void setBorderWidth(int px);
+    bool filled() const { return filled_; }
+    void setFilled(bool f);
+    QColor fillColor() const { return fillColor_; }
+    void setFillColor(const QColor& c);
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+
+private:
+    QColor borderColor_ = Qt::black;
+    int borderWidth_ = 1;
+    bool filled_ = false;
+    QColor fillColor_ = Qt::black;
+};
+
+// A straight line between two points of its container (twips). Takes no mouse input.
+class Line : public Control {
+public:
+    explicit Line(QWidget* parent);
+    float x1() const { return x1_; }
+    float y1() const { return y1_; }
+    float x2() const { return x2_; }
+    float y2() const { return y2_; }
+    void setX1(float v) { setPoints(v, y1_, x2_, y2_); }
+    void setY1(float v) { setPoints(x1_, v, x2_, y2_); }
+    void setX2(float v) { setPoints(x1_, y1_, v, y2_); }
+    void setY2(float v) { setPoints(x1_, y1_, x2_, v); }
+    void setPoints(float x1, float y1, float x2, float y2);
+    QColor borderColor() const { return borderColor_; }
+    void setBorderColor(const QColor& c);
+    int borderWidth() const { return borderWidth_; }
+    void setBorderWidth(int px);
+
+protected:
+    void applyGeometry() override;
+    void paintEvent(QPaintEvent*) override;
+
+private:
+    float x1_ = 0, y1_ = 0, x2_ = 0, y2_ = 0;
+    QColor borderColor_ = Qt::black;
+    int borderWidth_ = 1;
+};
+
+// The files of a folder whose names match a pattern such as "*.ini".
+class FileList : public Control {
+public:
+    explicit FileList(QWidget* parent);
+    QString path() const { return path_; }
+    void setPath(const QString& p);
+    QString pattern() const { return pattern_; }
+    void setPattern(const QString& p);
+    void refresh();
+    int listCount() const;
+    QString list(int i) const;
+    int listIndex() const;
+    void setListIndex(int i);
+    QString fileName() const;  // the selected file's name, empty when none
+    std::function<void()> onClick;
+
+protected:
+    void lookChanged() override;
+    void applyGeometry() override;
+
+private:
+    QListWidget* list_;
+    QString path_;
+    QString pattern_ = QStringLiteral("*.*");
+    bool quiet_ = false;
+};
+
+// A push button: clicks on a left-button release inside, on Enter key-down and on Space key-up.
+class PushButton : public Control {
+public:
+    explicit PushButton(QWidget* parent, const QString& caption = {});
+    QString caption() const { return caption_; }
+    void setCaption(const QString& c);
+    std::function<void()> onClick;
+    void click();  // what the operator's click does
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+    void mousePressEvent(QMouseEvent* e) override;
+    void mouseReleaseEvent(QMouseEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
+    void keyReleaseEvent(QKeyEvent* e) override;
+
+private:
+    QString caption_;
+    bool pressed_ = false;
+};
+
+class TabStrip : public Control {
+public:
+    explicit TabStrip(QWidget* parent);
+    void addTab(const QString& key, const QString& caption);
+    int count() const;
+    QString key(int i) const;
+    int selectedIndex() const;
+    void select(int i);  // runs onClick
+    QString selectedKey() const;
+    std::function<void()> onClick;
+
+protected:
+    void lookChanged() override;
+    void applyGeometry() override;
+
+private:
+    QTabBar* bar_;
+    QStringList keys_;
+    bool quiet_ = false;
+};
+
+class StatusBar : public Control {
+public:
+    explicit StatusBar(QWidget* parent, int panels = 2);
+    QString panelText(int i) const;  // panels count from 1
+    void setPanelText(int i, const QString& t);
+    int panelCount() const { return int(texts_.size()); }
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+
+private:
+    std::vector<QString> texts_;
+};
+
+// A picture from an image file; only its tool tip is interactive.
+class Picture : public Control {
+public:
+    explicit Picture(QWidget* parent);
+    void load(const QString& file);
+    const QPixmap& pixmap() const { return pix_; }
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+
+private:
+    QPixmap pix_;
+};
+
+// Key code of a Qt key event in the numbers key handlers use.
+int keyCodeOf(const QKeyEvent* e);
+int shiftOf(Qt::KeyboardModifiers m);
+
+}  // namespace platform

@@ -1,0 +1,61 @@
+#include "faces.h"
+
+#include <QFontDatabase>
+#include <QFontMetricsF>
+#include <QHash>
+
+#include "screen.h"
+
+namespace platform {
+
+namespace {
+TextMeasure g_measure;
+
+QString firstInstalled(std::initializer_list<const char*> names, const QString& fallback) {
+    const QStringList fams = QFontDatabase::families();
+    for (const char* n : names) {
+        const QString s = QString::fromUtf8(n);
+        if (fams.contains(s, Qt::CaseInsensitive)) return s;
+    }
+    return fallback;
+}
+}  // namespace
+
+QString installedFamily(const QString& name) {
+    static QHash<QString, QString> cache;
+    auto it = cache.find(name);
+    if (it != cache.end()) return *it;
+    QString fam = name;
+    if (!QFontDatabase::families().contains(name)) {
+        if (name == QStringLiteral("黑体"))
+            fam = firstInstalled({"WenQuanYi Zen Hei", "Noto Sans CJK SC", "AR PL UMing CN"}, name);
+        else if (name == QStringLiteral("宋体"))
+            fam = firstInstalled({"AR PL UMing CN", "AR PL UMing TW", "WenQuanYi Zen Hei"}, name);
+        else if (name == QStringLiteral("Tahoma"))
+            fam = firstInstalled({"DejaVu Sans", "Liberation Sans", "Noto Sans"}, name);
+        else if (name == QStringLiteral("DS-Digital"))
+            fam = firstInstalled({"DSEG7 Classic"}, name);
+    }
+    cache.insert(name, fam);
+    return fam;
+}
+
+QFont qtFont(const Font& f) {
+    QFont q(installedFamily(f.name));
+    q.setPointSizeF(f.size > 0.5f ? f.size : 0.5f);
+    q.setBold(f.bold);
+    q.setUnderline(f.underline);
+    q.setStyleStrategy(QFont::PreferAntialias);
+    return q;
+}
+
+QSizeF measureText(const QString& text, const Font& font) {
+    if (g_measure) return g_measure(text, font);
+    QFontMetricsF fm(qtFont(font));
+    // Points are converted at the logical dpi of the screen, so pixels times twips per pixel is twips.
+    return QSizeF(fm.horizontalAdvance(text) * twipsPerPixelX(), fm.height() * twipsPerPixelY());
+}
+
+void setTextMeasure(TextMeasure m) { g_measure = std::move(m); }
+
+}  // namespace platform

@@ -1,0 +1,101 @@
+#include "services.h"
+
+#include <QDesktopServices>
+#include <QFileInfo>
+#include <QPushButton>
+#include <QMessageBox>
+#include <QSoundEffect>
+#include <QUrl>
+#include <QWidget>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+namespace platform {
+
+namespace {
+std::function<Answer(const MessageRecord&)> g_responder;
+std::function<void(const QString&)> g_sound;
+std::function<void(const QString&)> g_shell;
+}  // namespace
+
+Answer messageBox(QWidget* owner, const QString& text, Buttons buttons, Icon icon, const QString& title) {
+    if (g_responder) return g_responder(MessageRecord{title, text, buttons, icon});
+    QMessageBox box(owner);
+    box.setWindowTitle(title);
+    box.setText(text);
+    switch (icon) {
+        case Icon::Information: box.setIcon(QMessageBox::Information); break;
+        case Icon::Warning: box.setIcon(QMessageBox::Warning); break;
+        case Icon::Error: box.setIcon(QMessageBox::Critical); break;
+        case Icon::Question: box.setIcon(QMessageBox::Question); break;
+        case Icon::None: break;
+    }
+    if (buttons == Buttons::YesNo) {
+        QAbstractButton* yes = box.addButton(QStringLiteral("是"), QMessageBox::YesRole);
+        box.addButton(QStringLiteral("否"), QMessageBox::NoRole);
+        box.setWindowFlag(Qt::WindowStaysOnTopHint);
+        box.exec();
+        return box.clickedButton() == yes ? Answer::Yes : Answer::No;
+    }
+    box.addButton(QStringLiteral("确定"), QMessageBox::AcceptRole);
+    box.setWindowFlag(Qt::WindowStaysOnTopHint);
+    box.exec();
+    return Answer::Ok;
+}
+
+void setMessageResponder(std::function<Answer(const MessageRecord&)> r) { g_responder = std::move(r); }
+
+void playSound(const QString& path) {
+    if (g_sound) {
+        g_sound(path);
+        return;
+    }
+    static QSoundEffect* effect = nullptr;
+    if (!effect) effect = new QSoundEffect;  // one channel: a new cue cuts the old
+    effect->stop();
+    if (!QFileInfo(path).isFile()) return;
+    effect->setSource(QUrl::fromLocalFile(path));
+    effect->play();
+}
+
+void setSoundRecorder(std::function<void(const QString&)> r) { g_sound = std::move(r); }
+
+void shellOpen(const QString& path) {
+    if (g_shell) {
+        g_shell(path);
+        return;
+    }
+    QDesktopServices::openUrl(QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath()));
+}
+
+void setShellRecorder(std::function<void(const QString&)> r) { g_shell = std::move(r); }
+
+void makeTopmost(QWidget* w) {
+    if (!w) return;
+    if (!(w->windowFlags() & Qt::WindowStaysOnTopHint)) {
+        const bool shown = w->isVisible();
+        w->setWindowFlag(Qt::WindowStaysOnTopHint, true);  // hides a shown window
+        if (shown) w->show();
+    }
+    if (w->isVisible()) w->raise();
+}
+
+InstanceLock::~InstanceLock() {
+    if (fd_ >= 0) ::close(fd_);
+}
+
+bool InstanceLock::acquire(const QString& folder) {
+    if (fd_ >= 0) return true;
+    const QByteArray path = QFile::encodeName(folder + QStringLiteral("/.scoreboard.lock"));
+    const int f = ::open(path.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    if (f < 0) return true;  // a folder we cannot lock in does not stop the program
+    if (::flock(f, LOCK_EX | LOCK_NB) != 0) {
+        ::close(f);
+        return false;
+    }
+    fd_ = f;
+    return true;
+}
+
+}  // namespace platform

@@ -1,0 +1,48 @@
+#pragma once
+#include <QString>
+#include <functional>
+
+class QWidget;
+
+namespace platform {
+
+// Message boxes: one function for all; tests install a responder that answers instead.
+enum class Buttons { Ok, YesNo };
+enum class Icon { None, Information, Warning, Error, Question };
+enum class Answer { Ok, Yes, No };
+struct MessageRecord {
+    QString title;
+    QString text;
+    Buttons buttons;
+    Icon icon;
+};
+Answer messageBox(QWidget* owner, const QString& text, Buttons buttons, Icon icon, const QString& title);
+void setMessageResponder(std::function<Answer(const MessageRecord&)> r);
+
+// Fire-and-forget WAV playback: returns at once, a new cue cuts the one playing,
+// a missing or broken file plays nothing and reports nothing.
+void playSound(const QString& path);
+void setSoundRecorder(std::function<void(const QString&)> r);
+
+// Shows a file in the desktop's viewer; the result is ignored.
+void shellOpen(const QString& path);
+void setShellRecorder(std::function<void(const QString&)> r);
+
+// Keeps a top-level window above normal windows.
+void makeTopmost(QWidget* w);
+
+// One running copy per program folder. The system drops the lock when the process ends,
+// so a killed run never blocks the next start.
+class InstanceLock {
+public:
+    InstanceLock() = default;
+    ~InstanceLock();
+    InstanceLock(const InstanceLock&) = delete;
+    InstanceLock& operator=(const InstanceLock&) = delete;
+    bool acquire(const QString& folder);  // false: another copy holds it
+
+private:
+    int fd_ = -1;
+};
+
+}  // namespace platform

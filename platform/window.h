@@ -1,0 +1,92 @@
+#pragma once
+#include <QWidget>
+#include <functional>
+
+#include "types.h"
+
+class QEventLoop;
+
+namespace platform {
+
+enum class Border { None, FixedSingle, FixedToolWindow, Sizable };
+
+// A top-level window: twips geometry on the screen, border kinds, key preview, modal loops.
+class Window : public QWidget {
+public:
+    explicit Window(QWidget* owner = nullptr);
+    ~Window() override;
+
+    QString caption() const { return windowTitle(); }
+    void setCaption(const QString& c) { setWindowTitle(c); }
+    QColor backColor() const { return back_; }
+    void setBackColor(const QColor& c);
+    Border border() const { return border_; }
+    void setBorder(Border b);
+    bool showInTaskbar() const { return taskbar_; }
+    void setShowInTaskbar(bool t);
+    void setMaxButton(bool b);
+    void setMinButton(bool b);
+    bool keyPreview() const { return keyPreview_; }
+    void setKeyPreview(bool k) { keyPreview_ = k; }
+
+    // Geometry in twips on the screen.
+    float left() const { return left_; }
+    float top() const { return top_; }
+    float width() const { return width_; }
+    float height() const { return height_; }
+    void setLeft(float v) { moveTwips(v, top_, width_, height_); }
+    void setTop(float v) { moveTwips(left_, v, width_, height_); }
+    void setWidth(float v) { moveTwips(left_, top_, v, height_); }
+    void setHeight(float v) { moveTwips(left_, top_, width_, v); }
+    // Moves and sizes; a change of size runs onResize, synchronously, once.
+    void moveTwips(float l, float t, float w, float h);
+    void centreOnScreen();
+
+    // Shows the window and runs a nested loop until it is hidden or closed.
+    void showModal();
+    bool isModalOpen() const { return loop_ != nullptr; }
+    void showModeless() { show(); }
+    // What the close box does: asks onQueryClose, then hides.
+    void requestClose();
+
+    std::function<void()> onResize;
+    std::function<void(bool& cancel)> onQueryClose;  // the close box
+    std::function<void()> onClosed;                  // after it has been hidden by a close
+    std::function<void(const MouseArgs&)> onMouseDown, onMouseMove, onMouseUp;
+    // With key preview these see every key of the window before its controls.
+    std::function<void(int& keyCode, int shift)> onKeyDown, onKeyUp;
+    std::function<void(int& keyAscii)> onKeyPress;
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override;
+    void paintEvent(QPaintEvent*) override;
+    void closeEvent(QCloseEvent* e) override;
+    void hideEvent(QHideEvent* e) override;
+    void moveEvent(QMoveEvent* e) override;
+    void resizeEvent(QResizeEvent* e) override;
+    void mousePressEvent(QMouseEvent* e) override;
+    void mouseMoveEvent(QMouseEvent* e) override;
+    void mouseReleaseEvent(QMouseEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
+    void keyReleaseEvent(QKeyEvent* e) override;
+
+private:
+    void applyFlags();
+    void applyGeometry();
+    bool previewKey(QKeyEvent* e, bool down);
+    void mouse(QMouseEvent* e);
+
+    float left_ = 0, top_ = 0, width_ = 4800, height_ = 3600;
+    QColor back_ = QColor(0xF0, 0xF0, 0xF0);
+    Border border_ = Border::Sizable;
+    bool taskbar_ = true;
+    bool maxButton_ = true, minButton_ = true;
+    bool keyPreview_ = false;
+    bool applying_ = false;
+    QEventLoop* loop_ = nullptr;
+};
+
+// Tests act on a modal window from here while it is open; the hook closes it.
+void setModalHook(std::function<void(Window&)> hook);
+
+}  // namespace platform

@@ -1,0 +1,144 @@
+#include "common/keyvalue.h"
+
+#include "common/codepage.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using common::KeyValueReader;
+using common::KeyValueWriter;
+
+QStringList itemsOf(const QByteArray& bytes) {
+    return KeyValueReader(bytes).items();
+}
+
+TEST(KeyValueReader, SplitsItems) {
+    const struct { const char* name; QByteArray bytes; QStringList items; } cases[] = {
+        {"crlf", "a=1\r\nb=2\r\n", {"a=1", "b=2"}},
+        {"lf", "a=1\nb=2", {"a=1", "b=2"}},
+        {"cr", "a=1\rb=2\r", {"a=1", "b=2"}},
+        {"lf cr is two line ends", "a=1\n\rb=2", {"a=1", "", "b=2"}},
+        {"comma", "a=1,b=2\r\n", {"a=1", "b=2"}},
+        {"leading blanks skipped, trailing kept", "  a=1 ,\t b=2  \r\n", {"a=1 ", "b=2  "}},
+        {"empty line", "a=1\r\n\r\nb=2\r\n", {"a=1", "", "b=2"}},
+        {"empty items between commas", "a,,b", {"a", "", "b"}},
+        {"no final line end", "a=1", {"a=1"}},
+        {"empty", "", {}},
+        {"quoted comma and line end", "\"a=x,y\r\nz\",b=2", {"a=x,y\r\nz", "b=2"}},
+        {"blanks before quote", "   \"a=1\"\r\nb", {"a=1", "b"}},
+        {"text after closing quote dropped", "\"a=1\"junk,b\r\n", {"a=1", "b"}},
+        {"unclosed quote runs to end", "\"a=1,b\r\nc", {"a=1,b\r\nc"}},
+        {"quote inside an item is plain", "a=\"x,y\"", {"a=\"x", "y\""}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(itemsOf(c.bytes), c.items) << c.name;
+}
+
+TEST(KeyValueReader, DecodesChinese) {
+    const QByteArray bytes = common::toAnsi(QStringLiteral(u"ballname1=篮球社团A队\r\n"));
+    EXPECT_EQ(itemsOf(bytes), QStringList{QStringLiteral(u"ballname1=篮球社团A队")});
+}
+
+TEST(KeyValueReader, MatchesCaseSensitivePrefixesInKeyOrder) {
+    const KeyValueReader r(
+        "numa1=7\r\n"
+        "NUMA1=9\r\n"       // capitals: no key
+        "\r\n"
+        "unknown=1\r\n"
+        "alltime=30\r\n"    // "alltime=" must not be taken by a key it merely ends with
+        "delalltime=720\r\n"
+        "numa1=8\r\n"
+        "numa1=\r\n");
+    const QStringList keys{"delalltime=", "alltime=", "numa1=", "numb1="};
+    const auto m = r.match(keys);
+    ASSERT_EQ(m.size(), 4u);
+    EXPECT_EQ(m[0], QStringList{"720"});
+    EXPECT_EQ(m[1], QStringList{"30"});
+    EXPECT_EQ(m[2], (QStringList{"7", "8", ""}));
+    EXPECT_TRUE(m[3].isEmpty());
+}
+
+TEST(KeyValueReader, EachItemTakenOnceByTheFirstMatchingKey) {
+    // "A" is a prefix of "AB=": whichever the caller lists first takes the item.
+    const KeyValueReader r("AB=1|x\r\nA=2|y\r\n");
+    const auto abFirst = r.match({"AB=", "A"});
+    EXPECT_EQ(abFirst[0], QStringList{"1|x"});
+    EXPECT_EQ(abFirst[1], QStringList{"=2|y"});
+    const auto aFirst = r.match({"A", "AB="});
+    EXPECT_EQ(aFirst[0], (QStringList{"B=1|x", "=2|y"}));
+    EXPECT_TRUE(aFirst[1].isEmpty());
+}
+
+TEST(KeyValueReader, EntriesKeepFileOrderAcrossKeys) {
+    const KeyValueReader r("ch24=1\r\nchst3=0\r\nx=5\r\nch24=0\r\n");
+    const auto e = r.entries({"chst3=", "ch24="});
+    ASSERT_EQ(e.size(), 3u);
+    EXPECT_EQ(e[0].key, 1);
+    EXPECT_EQ(e[0].value, "1");
+    EXPECT_EQ(e[1].key, 0);
+    EXPECT_EQ(e[1].value, "0");
+    EXPECT_EQ(e[2].key, 1);
+    EXPECT_EQ(e[2].value, "0");
+}
+
+TEST(KeyValueReader, CommaCutsAnUnquotedValue) {
+    const auto m = KeyValueReader("allname=Cup, 2024\r\nA=5|Li,Lei|2|3\r\n").match({"allname=", "A="});
+    EXPECT_EQ(m[0], QStringList{"Cup"});
+    EXPECT_EQ(m[1], QStringList{"5|Li"});
+}
+
+TEST(KeyValueReader, QuotedItemIsMatchedWithoutItsQuotes) {
+    const auto m = KeyValueReader("\"allname=Cup, 2024\"\r\n").match({"allname="});
+    EXPECT_EQ(m[0], QStringList{"Cup, 2024"});
+}
+
+TEST(KeyValueReader, FileThatCannotBeOpenedReadsEmpty) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    EXPECT_TRUE(KeyValueReader::fromFile(dir.filePath("missing.db")).items().isEmpty());
+    EXPECT_TRUE(KeyValueReader::fromFile(dir.path()).items().isEmpty());  // a folder
+}
+
+TEST(KeyValueWriter, WritesCrLfLinesInGb18030) {
+    KeyValueWriter w;
+    w.add("ballname1=", QStringLiteral(u"篮球社团A队"));
+    w.add("ballxao1=", QString());
+    w.addInt("alltime=", -1);
+    w.add("allname=", " a, b ");  // written as it is
+    EXPECT_EQ(w.bytes(), QByteArray("ballname1=\xC0\xBA\xC7\xF2\xC9\xE7\xCD\xC5" "A" "\xB6\xD3\r\n"
+                                    "ballxao1=\r\n"
+                                    "alltime=-1\r\n"
+                                    "allname= a, b \r\n"));
+}
+
+TEST(KeyValueWriter, SavedFileReadsBack) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString path = dir.filePath("config.db");
+    KeyValueWriter w;
+    w.add("ballname2=", QStringLiteral(u"篮球社团B队"));
+    w.addInt("numa1=", 720);
+    ASSERT_TRUE(w.save(path));
+
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), w.bytes());
+    const auto m = KeyValueReader::fromFile(path).match({"ballname2=", "numa1="});
+    EXPECT_EQ(m[0], QStringList{QStringLiteral(u"篮球社团B队")});
+    EXPECT_EQ(m[1], QStringList{"720"});
+}
+
+TEST(KeyValueWriter, SaveIntoMissingFolderFails) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    KeyValueWriter w;
+    w.add("a=", "1");
+    EXPECT_FALSE(w.save(dir.filePath("nofolder/config.db")));
+}
+
+} // namespace

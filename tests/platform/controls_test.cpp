@@ -1,0 +1,234 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QTest>
+
+#include "platform/controls.h"
+#include "platform/faces.h"
+#include "platform/screen.h"
+#include "platform/window.h"
+#include "support/testenv.h"
+
+using namespace platform;
+
+namespace {
+void sendKey(QWidget* w, QEvent::Type type, Qt::Key k, const QString& text = {}, bool repeat = false) {
+    QKeyEvent e(type, k, Qt::NoModifier, text, repeat);
+    QApplication::sendEvent(w, &e);
+}
+}  // namespace
+
+struct ButtonCase {
+    QEvent::Type type;
+    Qt::Key k;
+    bool repeat;
+    int clicks;
+};
+
+class PushButtonKeys : public ::testing::TestWithParam<ButtonCase> {};
+
+TEST_P(PushButtonKeys, ClickRules) {
+    TestEnv env;
+    Window w;
+    PushButton b(&w, "OK");
+    int clicks = 0;
+    b.onClick = [&] { ++clicks; };
+    const auto c = GetParam();
+    sendKey(&b, c.type, c.k, {}, c.repeat);
+    EXPECT_EQ(clicks, c.clicks);
+}
+
+INSTANTIATE_TEST_SUITE_P(Keys, PushButtonKeys,
+                         ::testing::Values(ButtonCase{QEvent::KeyRelease, Qt::Key_Space, false, 1},
+                                           ButtonCase{QEvent::KeyPress, Qt::Key_Space, false, 0},
+                                           ButtonCase{QEvent::KeyRelease, Qt::Key_Space, true, 0},
+                                           ButtonCase{QEvent::KeyPress, Qt::Key_Return, false, 1},
+                                           ButtonCase{QEvent::KeyPress, Qt::Key_Enter, false, 1},
+                                           ButtonCase{QEvent::KeyRelease, Qt::Key_Return, false, 0}));
+
+TEST(PushButton, ClicksOnLeftReleaseInsideOnly) {
+    TestEnv env;
+    Window w;
+    PushButton b(&w, "OK");
+    b.setGeometryTwips(0, 0, 1500, 600);
+    int clicks = 0;
+    b.onClick = [&] { ++clicks; };
+    QTest::mouseClick(&b, Qt::LeftButton, {}, QPoint(10, 10));
+    EXPECT_EQ(clicks, 1);
+    QTest::mouseClick(&b, Qt::RightButton, {}, QPoint(10, 10));
+    EXPECT_EQ(clicks, 1);
+    QTest::mousePress(&b, Qt::LeftButton, {}, QPoint(10, 10));
+    QTest::mouseRelease(&b, Qt::LeftButton, {}, QPoint(500, 10));  // released outside
+    EXPECT_EQ(clicks, 1);
+}
+
+TEST(KeyPreview, ConsumedKeyDoesNotReachFocusedControl) {
+    TestEnv env;
+    Window w;
+    w.setKeyPreview(true);
+    PushButton b(&w, "OK");
+    int clicks = 0, seen = 0;
+    b.onClick = [&] { ++clicks; };
+    w.onKeyDown = [&](int& code, int) {
+        ++seen;
+        if (code == key::Return) code = 0;
+    };
+    w.show();
+    b.focus();
+    ASSERT_EQ(w.focusWidget(), &b);
+    sendKey(&b, QEvent::KeyPress, Qt::Key_Return);
+    EXPECT_EQ(seen, 1);
+    EXPECT_EQ(clicks, 0);
+    sendKey(&b, QEvent::KeyRelease, Qt::Key_Space);  // not consumed: reaches the button
+    EXPECT_EQ(clicks, 1);
+}
+
+TEST(KeyPreview, KeyAsciiZeroStopsTyping) {
+    TestEnv env;
+    Window w;
+    w.setKeyPreview(true);
+    TextBox t(&w);
+    w.onKeyPress = [](int& a) {
+        if (a > 57) a = 0;  // digits only
+    };
+    w.show();
+    t.focus();
+    ASSERT_EQ(w.focusWidget(), static_cast<QWidget*>(t.edit()));
+    QTest::keyClicks(t.edit(), "1a2");
+    EXPECT_EQ(t.text(), "12");
+}
+
+TEST(Label, SizesItselfToItsCaptionInItsFont) {
+    TestEnv env;
+    setTextMeasure([](const QString& s, const Font& f) { return QSizeF(s.size() * f.size * 10, f.size * 20); });
+    Window w;
+    Label l(&w, "abc");
+    l.setFontSize(12);
+    EXPECT_FLOAT_EQ(l.width(), 360);
+    EXPECT_FLOAT_EQ(l.height(), 240);
+    l.setCaption("");
+    EXPECT_FLOAT_EQ(l.width(), 0);
+    EXPECT_FLOAT_EQ(l.height(), 240);
+    l.setGeometryTwips(100, 50, 9999, 9999);  // an autosizing label keeps its extent
+    EXPECT_FLOAT_EQ(l.left(), 100);
+    EXPECT_FLOAT_EQ(l.width(), 0);
+}
+
+TEST(Label, RealMetricsGrowWithTheFont) {
+    TestEnv env;
+    Window w;
+    Label l(&w, QStringLiteral("队员队员"));
+    l.setFontName(QStringLiteral("宋体"));
+    l.setFontSize(10);
+    const float w10 = l.width(), h10 = l.height();
+    l.setFontSize(20);
+    EXPECT_GT(l.width(), w10 * 1.7f);
+    EXPECT_GT(l.height(), h10 * 1.5f);
+}
+
+TEST(Controls, PropertiesReadBackWhatWasSet) {
+    TestEnv env;
+    Window w;
+    Frame f(&w);
+    Shape s(&f);
+    s.setGeometryTwips(15, 30, 165, 195);
+    s.setBorderColor(Qt::green);
+    s.setFilled(true);
+    s.setVisible(false);
+    EXPECT_FLOAT_EQ(s.left(), 15);
+    EXPECT_FLOAT_EQ(s.height(), 195);
+    EXPECT_FALSE(s.visible());
+    EXPECT_TRUE(s.filled());
+    s.setEnabled(false);
+    EXPECT_FALSE(s.enabled());
+    Line l(&f);
+    l.setPoints(100, 200, 100, 900);
+    EXPECT_FLOAT_EQ(l.y2(), 900);
+    EXPECT_FLOAT_EQ(l.height(), 700);
+}
+
+TEST(Controls, CheckBoxAndComboRunTheirClickWhenSetInCode) {
+    TestEnv env;
+    Window w;
+    CheckBox c(&w, "x");
+    int clicks = 0;
+    c.onClick = [&] { ++clicks; };
+    c.setValue(1);
+    c.setValue(1);
+    EXPECT_EQ(clicks, 1);
+    ComboBox cb(&w);
+    for (auto s : {"a", "b", "c"}) cb.addItem(s);
+    EXPECT_EQ(cb.listIndex(), -1);
+    int sel = 0;
+    cb.onClick = [&] { ++sel; };
+    cb.setText("b");
+    EXPECT_EQ(cb.listIndex(), 1);
+    cb.setText("zz");  // no such item: refused
+    EXPECT_EQ(cb.text(), "b");
+    EXPECT_EQ(sel, 1);
+}
+
+TEST(Controls, OptionButtonsOfOneContainerExcludeEachOther) {
+    TestEnv env;
+    Window w;
+    Frame f1(&w), f2(&w);
+    OptionButton a(&f1), b(&f1), c(&f2);
+    a.setValue(true);
+    c.setValue(true);
+    b.setValue(true);
+    EXPECT_FALSE(a.value());
+    EXPECT_TRUE(b.value());
+    EXPECT_TRUE(c.value());
+}
+
+TEST(Modal, HookActsWhileTheLoopRunsAndTimersKeepTicking) {
+    TestEnv env;
+    Window dlg;
+    int ticks = 0;
+    Timer t(1000, [&] { ++ticks; });
+    t.setEnabled(true);
+    platform::setModalHook([&](Window& w) {
+        EXPECT_TRUE(w.isModalOpen());
+        env.advance(3000);
+        w.hide();
+    });
+    dlg.showModal();
+    EXPECT_EQ(ticks, 3);
+    EXPECT_FALSE(dlg.isVisible());
+}
+
+TEST(Window, SizeChangeRunsResizeOnceMoveDoesNot) {
+    TestEnv env;
+    Window w;
+    int resized = 0;
+    w.onResize = [&] { ++resized; };
+    w.moveTwips(100, 100, w.width(), w.height());
+    EXPECT_EQ(resized, 0);
+    w.moveTwips(100, 100, 6000, 3000);
+    EXPECT_EQ(resized, 1);
+}
+
+TEST(Messages, ResponderRecordsEachBox) {
+    TestEnv env;
+    env.answer = [](const MessageRecord&) { return Answer::No; };
+    EXPECT_EQ(messageBox(nullptr, "t", Buttons::YesNo, Icon::Question, "提示"), Answer::No);
+    ASSERT_EQ(env.messages.size(), 1u);
+    EXPECT_EQ(env.messages[0].title, "提示");
+}
+
+TEST(InstanceLock, SecondHolderOfTheSameFolderIsRefused) {
+    TestEnv env;
+    InstanceLock first, second, other;
+    EXPECT_TRUE(first.acquire(env.dir()));
+    EXPECT_FALSE(second.acquire(env.dir()));
+    QTemporaryDir d2;
+    EXPECT_TRUE(other.acquire(d2.path()));
+}
+
+TEST(Faces, SubstitutesMissingFaces) {
+    TestEnv env;
+    EXPECT_EQ(installedFamily("DS-Digital"), "DSEG7 Classic");
+    EXPECT_NE(installedFamily(QStringLiteral("黑体")), QStringLiteral("黑体"));
+}

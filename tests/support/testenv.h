@@ -1,0 +1,35 @@
+#pragma once
+#include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <functional>
+#include <vector>
+
+#include "platform/services.h"
+#include "platform/timer.h"
+
+// Everything a window test needs: virtual time, a fresh program folder, and recorders for
+// message boxes, sounds and shell opens. Construct it before the windows under test.
+class TestEnv {
+public:
+    TestEnv();
+    ~TestEnv();
+    TestEnv(const TestEnv&) = delete;
+    TestEnv& operator=(const TestEnv&) = delete;
+
+    void advance(double ms) { clock.advance(ms); }
+    QString dir() const { return folder.path(); }
+    QString path(const QString& rel) const { return folder.path() + '/' + rel; }
+
+    platform::ManualTimerEngine clock;
+    QTemporaryDir folder;
+    std::vector<platform::MessageRecord> messages;
+    // How boxes are answered; Yes (or Ok) unless a test says otherwise.
+    std::function<platform::Answer(const platform::MessageRecord&)> answer;
+    QStringList sounds;
+    QStringList opened;
+};
+
+// Writes bytes to a file under the test's program folder, making folders as needed.
+void writeFile(const QString& path, const QByteArray& bytes);
+QByteArray readFile(const QString& path);
