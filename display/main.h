@@ -1,0 +1,71 @@
+#pragma once
+#include <array>
+
+#include "platform/controls.h"
+#include "platform/timer.h"
+#include "platform/window.h"
+
+namespace display {
+
+// What the scoreboard asks of the console window.
+class ConsoleLink {
+public:
+    virtual ~ConsoleLink() = default;
+    virtual void setSizeText(const QString& text) = 0;  // panel 2 of the console's status bar
+    virtual bool dragAllowed() const = 0;                // the console's "显示屏可拖动" box
+    virtual void systemset() = 0;                        // save the settings file
+};
+
+// The five foul marks of one roster row; a mark that does not exist yet is null.
+using FoulBoxes = std::array<platform::Shape*, 5>;
+
+// The scoreboard window that the LED panel mirrors. Its elements are public: the console
+// writes every shown quantity straight into them.
+class main : public platform::Window {
+public:
+    explicit main(ConsoleLink* console);
+    ~main() override;
+
+    // Operations the console calls.
+    void l2setred();
+    void l2setwr();
+    void frunset();
+    void clelist();
+    void noframe();
+    // The layout pass; runs on every change of the window's size.
+    void layout();
+    // "长=" width " 宽=" height of the drawing area in pixels.
+    QString sizeText() const;
+    void showDateTime();
+
+    platform::Frame* F22;  // drawing area
+    platform::Frame* F33;  // header band
+    std::array<platform::Frame*, 2> noframe1;  // roster covers
+
+    platform::Label* balltile;
+    std::array<platform::Label*, 2> ballnamelab;
+    std::array<platform::Label*, 3> vslab;    // 0 "VS" (in F33), 1 "<<", 2 ">>"
+    std::array<platform::Label*, 4> dlabname; // coaches A, B; chief and assistant referee
+    std::array<platform::Label*, 2> datalab;  // scores
+    platform::Label* timelab;
+    std::array<platform::Label*, 7> lab;      // 0 time-out heading, 1 foul heading, 2-3 time-outs, 4-5 team fouls, 6 period
+    platform::Label* lab24;
+    platform::Label* nowtimelab;
+
+    platform::Shape *S00, *S01, *S02, *S04;
+    platform::Line* S03;
+    std::array<platform::Line*, 2> L1;
+    std::array<platform::Line*, 2> L2;  // only L2[1] exists
+    std::array<platform::Label*, 12> alab, blab, na, nb, nlaba, nlabb;
+    // a[k] and b[k] are the box arrays a1..a12 and b1..b12 of row k.
+    std::array<FoulBoxes, 12> a{}, b{};
+
+    std::array<platform::Label*, 9> zlab{};  // measuring samples zlab1..zlab8 (index 1..8)
+
+    platform::Timer Timer1;
+
+private:
+    ConsoleLink* console_;
+};
+
+}  // namespace display
