@@ -1,0 +1,67 @@
+#!/usr/bin/env bash
+# Starts the real program from a copy of its program folder inside a virtual X server,
+# types real keys and checks what it shows.
+set -euo pipefail
+program="$(cd "$1" && pwd)"
+if [ -z "${E2E_INSIDE_X:-}" ]; then
+  export E2E_INSIDE_X=1
+  exec xvfb-run -a -s "-screen 0 1920x1080x24" bash "$0" "$@"
+fi
+
+work="$(mktemp -d)"
+pids=()
+cleanup() {
+  for p in "${pids[@]}"; do kill -9 "$p" 2>/dev/null || true; done
+  rm -rf "$work"
+}
+trap cleanup EXIT
+cp -r "$program" "$work/program"
+export HOME="$work/home" XDG_DATA_HOME="$work/home/.local/share"
+mkdir -p "$HOME"
+cd "$work/program"
+
+fail() { echo "FAIL: $*"; exit 1; }
+windows() { xdotool search --onlyvisible --name "$1" 2>/dev/null | wc -l; }
+wait_window() {
+  for _ in $(seq 1 100); do
+    [ "$(windows "$1")" -ge 1 ] && return 0
+    sleep 0.1
+  done
+  return 1
+}
+green_pixels() {
+  import -window root "$work/shot.png"
+  convert "$work/shot.png" -fill black +opaque "rgb(0,255,0)" -fill white -opaque "rgb(0,255,0)" \
+    -format "%[fx:int(mean*w*h+0.5)]" info:
+}
+
+./scoreboard & pids+=($!)
+wait_window '^2016Trevasco$' || fail "the console did not appear"
+wait_window '^Trevasco$' || fail "the scoreboard did not appear"
+echo "ok: console and scoreboard shown"
+
+# A second start ends at once and opens nothing.
+start=$(date +%s%N)
+timeout 10 ./scoreboard || fail "the second start did not end by itself"
+elapsed=$(( ($(date +%s%N) - start) / 1000000 ))
+[ "$(windows '^2016Trevasco$')" -eq 1 ] || fail "a second console appeared"
+kill -0 "${pids[0]}" || fail "the first copy ended"
+echo "ok: second start ended after ${elapsed} ms, first copy untouched"
+
+# Space starts the clock: the running colour (green) spreads over both clocks and the button.
+before=$(green_pixels)
+console=$(xdotool search --onlyvisible --name '^2016Trevasco$' | head -n1)
+xdotool windowfocus --sync "$console" 2>/dev/null || true
+xdotool key --window "$console" space
+sleep 2.5
+after=$(green_pixels)
+[ "$after" -gt $((before + 500)) ] || fail "Space did not start the clock (green pixels $before -> $after)"
+echo "ok: Space started the clock (green pixels $before -> $after)"
+cp "$work/shot.png" "${E2E_SHOT:-/dev/null}" 2>/dev/null || true
+
+# A killed run never blocks the next start.
+kill -9 "${pids[0]}"
+wait "${pids[0]}" 2>/dev/null || true
+./scoreboard & pids+=($!)
+wait_window '^2016Trevasco$' || fail "the program did not start after a killed run"
+echo "ok: starts again after a killed run"
