@@ -1,24 +1,204 @@
 // Console state and start-up.
 #include "Fr1.h"
 
+#include <QFileInfo>
+
+#include "console/fontshow.h"
+#include "platform/screen.h"
+
 namespace console {
+
+namespace {
+
+void trace(const char* step) {
+    if (Fr1::startupTrace) Fr1::startupTrace(step);
+}
+
+// The pages and the boxes of the settings page that start-up reads.
+void buildPages(Fr1& f) {
+    f.Tab1 = new platform::TabStrip(&f);
+    f.Tab1->setGeometryTwips(0, 0, 7380, 330);
+    f.Tab1->addTab(QStringLiteral("set"), QStringLiteral("设置"));
+    f.Tab1->addTab(QStringLiteral("ball"), QStringLiteral("比赛模式"));
+    f.Tab1->addTab(QStringLiteral("help"), QStringLiteral("关于"));
+    f.Tab1->addTab(QStringLiteral("keyset"), QStringLiteral("快捷键操作图"));
+    // Until the pages' own handling exists a tab only brings its page to the front.
+    f.Tab1->onClick = [&f] {
+        const int i = f.Tab1->selectedIndex();
+        const auto pages = f.pages();
+        if (i >= 0 && i < int(pages.size()) && pages[i]) pages[i]->zorder(0);
+    };
+
+    // F2 is the tallest; created first it lies behind the others, its bottom strip below them.
+    f.F2 = new platform::Frame(&f);
+    f.F2->setGeometryTwips(30, 330, 7305, 3885);
+    f.F1 = new platform::Frame(&f);
+    f.F1->setGeometryTwips(30, 330, 7320, 2745);
+    f.F3 = new platform::Frame(&f);
+    f.F3->setGeometryTwips(30, 330, 7320, 2745);
+    f.F7 = new platform::Frame(&f);
+    f.F7->setGeometryTwips(30, 330, 7320, 2745);
+    for (platform::Frame* p : f.pages()) {
+        p->setBorder(false);
+        p->setBackColor(f.backColor());
+    }
+
+    f.St1 = new platform::StatusBar(&f, 2);
+    f.St1->setGeometryTwips(0, 4605, 8790, 330);
+
+    f.Text1 = new platform::TextBox(f.F1, QStringLiteral("2016Trevasco"));
+    f.Text1->setGeometryTwips(1080, 180, 6000, 420);
+    f.Text1->setBackColor(QColor(0x00, 0x40, 0x00));
+    f.Text1->setForeColor(Qt::white);
+    f.Text1->setFontSize(12);
+    f.Text1->setFontBold(true);
+
+    // t1: 0, 1 coaches, 2, 3 referees, 4, 5 team names; A in the left column, B in the right.
+    struct Box {
+        float left, top;
+        int maxLength;
+        bool locked;
+        const char* text;
+    };
+    const Box boxes[6] = {
+        {1080, 1140, 10, true, ""},  {4425, 1140, 10, true, ""},
+        {1080, 1560, 10, false, ""}, {4425, 1560, 10, false, ""},
+        {1080, 720, 20, true, "篮球社团A队"}, {4425, 720, 20, true, "篮球社团B队"},
+    };
+    for (int i = 0; i < 6; ++i) {
+        auto* t = new platform::TextBox(f.F1, QString::fromUtf8(boxes[i].text));
+        t->setGeometryTwips(boxes[i].left, boxes[i].top, 2655, 330);
+        t->setMaxLength(boxes[i].maxLength);
+        t->setLocked(boxes[i].locked);
+        f.t1[i] = t;
+    }
+    // The referees are edited only in the page's edit mode.
+    f.t1[2]->setEnabled(false);
+    f.t1[3]->setEnabled(false);
+}
+
+}  // namespace
 
 Fr1::Fr1() {
     setCaption(QStringLiteral("2016Trevasco"));
     setBackColor(QColor(0xDF, 0xED, 0xF7));
-    moveTwips(7950, 1000, 8790, 4935);
-    scoreboard = std::make_unique<display::main>(this);
+    setBorder(platform::Border::FixedSingle);
+    setMaxButton(false);
+    setKeyPreview(true);
+    moveTwips(7950, 0, 8790, 4935);
+
+    Timer1.setInterval(1000);
+    Timer2.setInterval(100);  // real tenths: the clock keeps real time
+    Timer3.setInterval(3000);
+    Timer4.setInterval(5000);
+    Timer5.setInterval(1000);
+    Timer7.setInterval(1000);
+    Timer8.setInterval(1000);
+    Timer9.setInterval(500);
+    Timer10.setInterval(2000);
+    Timer11.setInterval(20000);
+    Timer1.onTick = [this] { Timer1_Timer(); };
+    Timer2.onTick = [this] { Timer2_Timer(); };
+    Timer4.onTick = [this] { Timer4_Timer(); };
+    Timer5.onTick = [this] { alldatasave(); };
+
+    buildPages(*this);
     buildClock();
     buildSounds();
     buildScoring();
     buildShotClock();
     buildSides();
+
+    // The start-up sequence. A step that fails is skipped; nothing waits for the operator.
+    auto& m = match();
+
+    // Bottom edge 600 twips above the bottom of the screen; left stays at its design place.
+    setTop(platform::screenHeightTwips() - height() - 600);
+
+    if (!QFileInfo::exists(platform::userFontDir() + QStringLiteral("/DS-DIGIB_0.ttf"))) {
+        notice = new fontshow(this);
+        connect(notice, &QObject::destroyed, this, [this] { notice = nullptr; });
+        notice->showModeless();
+        trace("fontshow");
+    }
+
+    St1->setPanelText(1, QStringLiteral("版本 V%1.%2").arg(SCOREBOARD_VERSION_MAJOR).arg(SCOREBOARD_VERSION_MINOR));
+
+    F1->zorder(0);
+
+    m.allname = Text1->text();
+    m.ballname1 = t1[4]->text();
+    m.ballname2 = t1[5]->text();
+
+    m.delalltime = 720;
+    m.time24 = 24;
+    m.alltime = m.delalltime;
+    tenths = 10;
+    jincount = fancount = allcount = lastcount = jzcount = 0;
+    jinfacount = 0;
+    lastA = lastB = 1;
+
+    formw = width();
+    formh = height();
+    Tab1->moveTwips(0, 0);
+
+    scoreboard = std::make_unique<display::main>(this);
+    trace("scoreboard");
+
+    for (int p = 1; p <= 4; ++p) Co1->addItem(periodText(p));
+    Co1->setText(periodText(1));
+    sun = 1;
+    numlab->setText(periodText(1));
+
+    m.numa1 = m.numb1 = 0;
+    m.allfan1 = m.allfan2 = 0;
+
+    F1->moveTwips(30, 330);
+    F2->moveTwips(F1->left(), F1->top());
+    F3->setGeometryTwips(F1->left(), F1->top(), F1->width(), F1->height());
+    F7->setGeometryTwips(F1->left(), F1->top(), F1->width(), F1->height());
+
+    alldataload();
+    trace("stored");
+
+    btime();
+    showballtile();
+    ballnashow();
+    detime();
+    datanum();
+    showpuase();
+    showfan();
+    datanum1();
+    shownum();
+    m.listA = true;
+    showballset();
+    m.listA = false;
+    m.listB = true;
+    showballset();
+    m.listB = false;
+    trace("refreshed");
+
     show();
+    trace("console shown");
+
+    t1[2]->setText(m.ballzai1);
+    t1[3]->setText(m.ballzai2);
+
+    scoreboard->showModeless();
+    trace("scoreboard shown");
+
+    // Ticks need the event loop, so these first run after start-up has returned.
+    Timer5.setEnabled(true);
+    Timer11.setEnabled(true);
 }
 
-Fr1::~Fr1() = default;
+Fr1::~Fr1() { delete notice; }
 
-void Fr1::setSizeText(const QString&) {}
+void Fr1::setSizeText(const QString& text) {
+    if (St1) St1->setPanelText(2, text);
+}
+
+// The "显示屏可拖动" option belongs to the settings page; until it exists the board stays put.
 bool Fr1::dragAllowed() const { return false; }
 
 }  // namespace console

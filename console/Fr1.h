@@ -46,6 +46,9 @@ public:
     platform::TextBox* Text1 = nullptr;          // match title box
     std::array<platform::TextBox*, 6> t1{};      // settings texts: 2, 3 referees, 4, 5 team names, ...
     fontshow* notice = nullptr;                  // the missing-font notice while it is open
+    std::array<platform::Frame*, 4> pages() const { return {F1, F2, F3, F7}; }  // in tab order
+    // Tests watch the start-up's steps through this; empty in the program.
+    static inline std::function<void(const char* step)> startupTrace;
 
     // Stored state (match-state file): creates folders and files, reads them.
     void alldataload();
@@ -66,6 +69,13 @@ public:
     void commdshow();
     void OK_Click();
     void numlab_Click();
+    void Timer1_Timer();
+    void Timer2_Timer();
+    void Timer4_Timer();
+    static QString periodText(int period);  // 1..4: "[第一节]".."[第四节]"; empty otherwise
+    // A pause keeps the part of the current second (timer 1) or tenth (timer 2) already run.
+    double keptMs = 0;
+    int keptTimer = 0;  // 0: nothing kept
 
     // ---- refresh of console and scoreboard (refresh.cpp) ----
     void showballtile();
@@ -78,6 +88,13 @@ public:
     void showpuase();
     void datanum();
     void datanum1();
+    // Match page team names; made with the pages, written here (null until then).
+    std::array<platform::Label*, 2> labaa{};
+    // A jersey number as the scoreboard and the picker show it: "0" before a value below 10
+    // or a text that is no number.
+    static QString shirtText(const QString& no);
+    // A slot counts when its number and its name, trimmed, are both non-empty.
+    static bool slotInUse(const QString& no, const QString& name);
 
     // ---- cue sounds (sounds.cpp) ----
     std::array<platform::PushButton*, 6> offsound{};
@@ -88,22 +105,62 @@ public:
     void pausesoundset();
     void sound24set();
     void offsound_Click(int index);
+    platform::PushButton* spacekey = nullptr;  // disabled legend "空格键" of the Space key
+    void playCue(const QString& file);         // "sound/<file>" under the program folder
+    void Timer10_Timer();
 
     // ---- scores, fouls and time-outs (scoring.cpp) ----
     std::array<platform::Label*, 2> denumlab{};  // last-basket values of A, B
+    platform::Frame *aF3 = nullptr, *aF2 = nullptr;                  // score frames A, B
+    platform::Frame *aF4 = nullptr, *bF4 = nullptr;                  // foul frames A, B
+    platform::Frame *aF6 = nullptr, *Frame4 = nullptr;               // time-out frames A, B
+    std::array<platform::PushButton*, 10> addcomd1{};
+    std::array<platform::CheckBox*, 2> haomach1{};
+    std::array<platform::PushButton*, 2> a2{};        // "④犯规" of A, B
+    std::array<platform::PushButton*, 6> set00{};     // team-foul and time-out corrections
+    std::array<platform::PushButton*, 2> puascommd{};
+    std::array<platform::Label*, 2> flab1{}, plab{};  // team fouls, time-outs
+    std::array<platform::TextBox*, 2> txtdata{};      // scores
+    platform::Frame *Fanframe = nullptr, *Fanframe1 = nullptr;  // player pickers A, B
+    std::array<platform::OptionButton*, 12> OA1{}, OA2{};
+    std::array<platform::PushButton*, 2> fancommdw{};
+    void addcomd1_Click(int index);
+    void a2_Click(int index);
+    void set00_Click(int index);
+    void puascommd_Click(int index);
+    void OA1_Click(int index);
+    void OA2_Click(int index);
+    void fancommdw_Click(int index);
+    void haomach1_Click(int index);
+    void Timer3_Timer();
+    void fanframeshow();
+    void fanframe1show();
 
     // ---- shot clock (shotclock.cpp) ----
     std::array<platform::PushButton*, 6> in14{};
+    platform::Frame* F8 = nullptr;        // frame of the six buttons
+    platform::Frame* lab24frame = nullptr; // black frame of the console's shot clock
+    platform::Label* lab24 = nullptr;     // the console's shot clock
+    platform::CheckBox* Ch24 = nullptr;   // "启用24秒功能" on the settings page
+    double shotRestMs = 0;                // what a pause left of the running second (0: none)
     void in14_Click(int index);
     void on24set();
     void on24notshow();
     void on24show();
+    void Timer7_Timer();
+    void Timer8_Timer();
+    void Ch24_Click();
 
     // ---- sides and possession (sides.cpp) ----
     platform::PushButton* ballxaohuncommd = nullptr;
+    platform::Frame* F6 = nullptr;  // purple band of the arrows
+    platform::Label *leftlab = nullptr, *rightlab = nullptr;
+    std::array<platform::Label*, 3> keylab{};  // "J", "K", "L"
     void ballxaohun();
     void visblelab();
     void ballxaohuncommd_Click();
+    void leftlab_Click();
+    void rightlab_Click();
 
     // ---- pages (pages.cpp) ----
     void ontabkey();

@@ -8,10 +8,15 @@
 
 namespace console {
 
+std::unique_ptr<Fr1> start(platform::InstanceLock& lock) {
+    if (!lock.acquire(platform::programDir())) return nullptr;
+    return std::make_unique<Fr1>();
+}
+
 int run(QApplication& app) {
     platform::InstanceLock lock;
-    if (!lock.acquire(platform::programDir())) return 0;  // another copy runs: end silently
-    Fr1 console;
+    auto console = start(lock);
+    if (!console) return 0;  // another copy runs: end silently
     return app.exec();
 }
 

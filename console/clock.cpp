@@ -1,16 +1,293 @@
 // Game clock and periods.
+//
+// The clock keeps real time: whole seconds of 1000 ms, tenths of 100 ms, each timer's ticks due
+// at fixed multiples of its start on the monotonic clock. A switch between the two timers starts
+// the new one from the due time of the tick that switches, not from when that tick ran, and a
+// pause keeps the part of the current second or tenth already run.
 #include "Fr1.h"
+
+#include <algorithm>
 
 namespace console {
 
-void Fr1::buildClock() {}
-QString Fr1::sstime(qint16) { return {}; }
-QString Fr1::mstime(qint16) { return {}; }
-void Fr1::btime() {}
-void Fr1::detime() {}
-void Fr1::commdhide() {}
-void Fr1::commdshow() {}
-void Fr1::OK_Click() {}
-void Fr1::numlab_Click() {}
+namespace {
+
+const QColor kGreen(0x00, 0xFF, 0x00);
+const QColor kRed(0xFF, 0x00, 0x00);
+const QColor kYellow(0xFF, 0xFF, 0x00);
+
+QString twoDigits(int v) { return v < 10 ? QStringLiteral("0") + QString::number(v) : QString::number(v); }
+
+// Minutes rounded toward minus infinity, as the seconds below them are counted.
+int floorDiv(int a, int b) { return a / b - ((a % b != 0) && ((a < 0) != (b < 0))); }
+
+// Switches from one timer to the other as if the other had started at the due time of the
+// tick now running, so the change loses nothing to the tick's lateness.
+void handOver(platform::Timer& from, platform::Timer& to) {
+    const double late = from.elapsedMs();  // in a tick: how long after its due time it runs
+    to.startAfter(std::max(0.0, to.interval() - late));
+    from.setEnabled(false);
+}
+
+}  // namespace
+
+QString Fr1::periodText(int period) {
+    switch (period) {
+        case 1: return QStringLiteral("[第一节]");
+        case 2: return QStringLiteral("[第二节]");
+        case 3: return QStringLiteral("[第三节]");
+        case 4: return QStringLiteral("[第四节]");
+        default: return {};
+    }
+}
+
+void Fr1::buildClock() {
+    OK = new platform::PushButton(F2, QStringLiteral("开始"));
+    OK->setGeometryTwips(2985, 3225, 1335, 600);
+    OK->setForeColor(Qt::white);
+    OK->setBackColor(kRed);
+    OK->setFontName(QStringLiteral("Tahoma"));
+    OK->setFontSize(14.25f);
+    OK->setFontBold(true);
+    OK->setToolTip(QStringLiteral("空格键为 开始/暂停 按钮"));
+    OK->onClick = [this] { OK_Click(); };
+
+    // Between the two possession arrows of the match page's band, the period list under it.
+    timelab = new platform::Label(F2, QStringLiteral("12:00"));
+    timelab->setAutoSize(false);
+    timelab->setGeometryTwips(2970, 840, 1275, 465);
+    timelab->setAlignment(platform::Align::Center);
+    timelab->setForeColor(kYellow);
+    timelab->setBackTransparent(false);
+    timelab->setBackColor(Qt::black);
+    timelab->setFontName(QStringLiteral("DS-Digital"));
+    timelab->setFontSize(18);
+    timelab->setFontBold(true);
+
+    numlab = new platform::ComboBox(F2);
+    numlab->setGeometryTwips(3000, 1290, 1215, 330);
+    for (int p = 1; p <= 4; ++p) numlab->addItem(periodText(p));
+    numlab->onClick = [this] { numlab_Click(); };
+
+    // The settings page's period list gets its items at start-up.
+    Co1 = new platform::ComboBox(F1);
+    Co1->setGeometryTwips(1080, 1980, 1650, 330);
+    for (int i = 0; i < 2; ++i) {
+        settxt[i] = new platform::TextBox(F1);
+        settxt[i]->setGeometryTwips(i == 0 ? 4425 : 5235, 1980, 450, 330);
+        settxt[i]->setMaxLength(2);
+        settxt[i]->setAlignment(platform::Align::Center);
+    }
+    // View mode of the settings page: these are edited only after "编辑信息".
+    Co1->setEnabled(false);
+    settxt[0]->setEnabled(false);
+    settxt[1]->setEnabled(false);
+
+    // The menu buttons the running clock locks; their clicks come with the menu.
+    const char* captions[4] = {"", "屏幕调整", "比赛复位", "退出系统"};
+    for (int i = 1; i <= 3; ++i) {
+        comd2[i] = new platform::PushButton(this, QString::fromUtf8(captions[i]));
+        comd2[i]->setGeometryTwips(7470, 420 + 540 * i, 1230, 450);
+    }
+}
+
+QString Fr1::sstime(qint16 timess) {
+    const int minutes = floorDiv(timess, 60);
+    const int seconds = timess - 60 * minutes;
+    const QString text = twoDigits(minutes) + QStringLiteral(":") + twoDigits(seconds);
+    if (scoreboard && board().timelab) board().timelab->setCaption(text);
+    if (timelab) timelab->setCaption(text);
+    return text;
+}
+
+QString Fr1::mstime(qint16 timess) {
+    const QString text = QString::number(timess) + QStringLiteral(".") + QString::number(tenths);
+    if (scoreboard && board().timelab) board().timelab->setCaption(text);
+    if (timelab) timelab->setCaption(text);
+    return text;
+}
+
+void Fr1::btime() {
+    // The time left was set from outside: a fresh second starts, nothing of the old one is kept.
+    keptTimer = 0;
+    keptMs = 0;
+    const auto& m = match();
+    if (m.alltime >= 60) {
+        sstime(m.alltime);
+        return;
+    }
+    tenths = 0;
+    const QString text = QString::number(m.alltime) + QStringLiteral(".0");
+    if (scoreboard && board().timelab) board().timelab->setCaption(text);
+    if (timelab) timelab->setCaption(text);
+    if (Ch24 && Ch24->value() == 1 && off24 && lab24 && timelab) lab24->setCaption(timelab->caption());
+    tenths = 1;
+}
+
+void Fr1::detime() {
+    const qint16 len = match().delalltime;
+    if (!settxt[0] || !settxt[1]) return;
+    if (len < 60) {
+        settxt[0]->setText(QStringLiteral("0"));
+        settxt[1]->setText(len < 0 ? QStringLiteral("0") : QString::number(len));
+    } else {
+        settxt[0]->setText(QString::number(len / 60));
+        settxt[1]->setText(QString::number(len % 60));
+    }
+}
+
+void Fr1::commdhide() {
+    if (offsound[3]) offsound[3]->setEnabled(false);
+    for (int i : {1, 3, 2})
+        if (comd2[i]) comd2[i]->setEnabled(false);
+}
+
+void Fr1::commdshow() {
+    if (offsound[3]) offsound[3]->setEnabled(true);
+    for (int i : {1, 3, 2})
+        if (comd2[i]) comd2[i]->setEnabled(true);
+}
+
+void Fr1::OK_Click() {
+    auto& m = match();
+    if (m.alltime < 0 || (m.alltime == 0 && tenths == 10)) return;
+
+    auto setClockColour = [this](const QColor& c) {
+        if (scoreboard && board().timelab) board().timelab->setForeColor(c);
+        if (timelab) timelab->setForeColor(c);
+        OK->setBackColor(c);
+    };
+    // Starts a timer, with what a pause left of its second or tenth when the pause came from it.
+    auto resume = [this](platform::Timer& t, int which) {
+        if (keptTimer == which)
+            t.startAfter(std::max(0.0, t.interval() - keptMs));
+        else
+            t.setEnabled(true);
+        keptTimer = 0;
+        keptMs = 0;
+    };
+
+    if (OK->caption() == QStringLiteral("开始")) {
+        if (m.alltime > 60) {
+            resume(Timer1, 1);
+        } else if (m.alltime == 60) {
+            m.alltime = 59;
+            tenths = 10;
+            keptTimer = 0;
+            resume(Timer2, 2);
+            Timer1.setEnabled(false);
+        } else {
+            resume(Timer2, 2);
+        }
+        setClockColour(kGreen);
+        OK->setCaption(QStringLiteral("暂停"));
+        commdhide();
+        if (Ch24 && Ch24->value() == 1) in14_Click(2);
+    } else if (OK->caption() == QStringLiteral("暂停")) {
+        if (Timer1.enabled()) {
+            keptTimer = 1;
+            keptMs = Timer1.elapsedMs();
+        } else if (Timer2.enabled()) {
+            keptTimer = 2;
+            keptMs = Timer2.elapsedMs();
+        }
+        Timer1.setEnabled(false);
+        Timer2.setEnabled(false);
+        setClockColour(kRed);
+        OK->setCaption(QStringLiteral("开始"));
+        commdshow();
+        if (Ch24 && Ch24->value() == 1) in14_Click(5);
+    }
+
+    if (!Timer10.enabled()) stratoff();
+
+    if (Tab1) Tab1->select(1);
+    if (F2) F2->zorder(0);
+}
+
+void Fr1::Timer1_Timer() {
+    auto& m = match();
+    m.alltime -= 1;
+    if (m.alltime > 60) {
+        sstime(m.alltime);
+        Timer2.setEnabled(false);
+        tenths = 10;
+    } else if (m.alltime == 60) {
+        // 01:00 is shown and the last minute runs down from here, without a held second.
+        sstime(m.alltime);
+        m.alltime = 59;
+        tenths = 10;
+        handOver(Timer1, Timer2);
+    } else {
+        handOver(Timer1, Timer2);
+    }
+    if (off24) on24show();
+}
+
+void Fr1::Timer2_Timer() {
+    auto& m = match();
+    if (off24 && m.alltime > m.time24) on24show();
+    tenths -= 1;
+    if (m.alltime == 0) {
+        if (tenths == 0) {
+            if (scoreboard && board().timelab) board().timelab->setForeColor(kRed);
+            if (scoreboard) board().l2setred();
+            allovers();
+            Timer4.setEnabled(true);
+            on24show();
+        }
+        if (tenths == -1) {
+            if (scoreboard && board().timelab) board().timelab->setCaption(QStringLiteral("0.0"));
+            if (timelab) timelab->setCaption(QStringLiteral("0.0"));
+            tenths = 10;
+            Timer2.setEnabled(false);
+        } else {
+            mstime(0);
+            if (scoreboard && board().timelab && timelab) board().timelab->setCaption(timelab->caption());
+        }
+    } else if (m.alltime > 59) {
+        tenths = 10;
+        handOver(Timer2, Timer1);
+    } else {
+        mstime(m.alltime);
+        if (tenths == 0) {
+            tenths = 10;
+            m.alltime -= 1;
+        }
+    }
+}
+
+void Fr1::Timer4_Timer() {
+    auto& m = match();
+    if (sun < 4) sun += 1;
+    if (sun == 3) ballxaohuncommd_Click();
+    if (Co1) Co1->setText(periodText(sun));
+    if (numlab && Co1) numlab->setText(Co1->text());
+    m.alltime = m.delalltime;
+    OK->setCaption(QStringLiteral("开始"));
+    OK->setBackColor(kRed);
+    if (timelab) timelab->setForeColor(kYellow);
+    if (scoreboard && board().timelab) board().timelab->setForeColor(kRed);
+    m.allfan1 = 0;
+    m.allfan2 = 0;
+    for (platform::Label* d : denumlab)
+        if (d) d->setCaption(QStringLiteral("0"));
+    shownum();
+    showfan();
+    btime();
+    if (scoreboard) board().l2setwr();
+    visblelab();
+    commdshow();
+    Timer4.setEnabled(false);
+}
+
+void Fr1::numlab_Click() {
+    const QString text = numlab->text();
+    for (int p = 1; p <= 4; ++p)
+        if (text == periodText(p)) sun = qint16(p);
+    if (Co1) Co1->setText(text);
+    shownum();
+    if (OK) OK->focus();
+}
 
 }  // namespace console

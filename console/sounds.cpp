@@ -1,15 +1,77 @@
-// Cue sounds.
+// Cue sounds: the six public cues, the cue buttons with their rotating sets, the whistle mute.
 #include "Fr1.h"
+#include "console/matchpage.h"
+#include "platform/screen.h"
+#include "platform/services.h"
 
 namespace console {
 
-void Fr1::buildSounds() {}
-void Fr1::stratoff() {}
-void Fr1::fansound() {}
-void Fr1::jinfa() {}
-void Fr1::allovers() {}
-void Fr1::pausesoundset() {}
-void Fr1::sound24set() {}
-void Fr1::offsound_Click(int) {}
+using namespace page;
+
+namespace {
+const QColor Pale(0xEC, 0xEB, 0xE7);
+}
+
+void Fr1::buildSounds() {
+    struct Design {
+        const char* caption;
+        float left, width;
+    };
+    // Index order of the array; the bell (3) stands at the right end of the row.
+    static const Design designs[6] = {{"进攻号F5", 30, 975},  {"防守号F6", 1050, 975}, {"全场号F7", 2070, 915},
+                                  {"响铃F12", 6330, 1005}, {"急促号F8", 4350, 945}, {"精彩号F9", 5340, 945}};
+    for (int i = 0; i < 6; ++i) {
+        auto* b = button(this, QString::fromUtf8(designs[i].caption), designs[i].left, 4230, designs[i].width, 345, Pale);
+        if (i == 0) b->setFontSize(9.0f);
+        b->onClick = [this, i] { offsound_Click(i); };
+        offsound[i] = b;
+    }
+    spacekey = button(this, QStringLiteral("空格键"), 3000, 4200, 1335, 405, Pale);
+    spacekey->setEnabled(false);
+
+    Timer10.setInterval(2000);
+    Timer10.onTick = [this] { Timer10_Timer(); };
+}
+
+void Fr1::playCue(const QString& file) { platform::playSound(platform::programDir() + "/sound/" + file); }
+
+void Fr1::stratoff() { playCue(QStringLiteral("2.wav")); }
+void Fr1::fansound() { playCue(QStringLiteral("comm.wav")); }
+void Fr1::allovers() { playCue(QStringLiteral("yes.wav")); }
+void Fr1::pausesoundset() { playCue(QStringLiteral("puase.wav")); }
+void Fr1::sound24set() { playCue(QStringLiteral("24s.wav")); }
+
+void Fr1::jinfa() {
+    playCue(jinfacount == 0 ? QStringLiteral("nbajinfa01.wav") : QStringLiteral("nbajinfa02.wav"));
+    if (++jinfacount >= 2) jinfacount = 0;
+}
+
+void Fr1::offsound_Click(int index) {
+    if (index == 3) {
+        pausesoundset();
+    } else if (index >= 0 && index <= 5) {
+        qint16* counter = nullptr;
+        const char* set = nullptr;
+        switch (index) {
+            case 0: counter = &jincount, set = "nbajin"; break;
+            case 1: counter = &fancount, set = "nbafan"; break;
+            case 2: counter = &allcount, set = "nbaall"; break;
+            case 4: counter = &lastcount, set = "nbalast"; break;
+            default: counter = &jzcount, set = "nbajz"; break;
+        }
+        // A counter outside 0..3 (never expected) starts its set again.
+        if (*counter < 0 || *counter > 3) *counter = 0;
+        ++*counter;
+        playCue(QString::fromLatin1(set) + QStringLiteral("0%1.wav").arg(*counter));
+        if (*counter == 4) *counter = 0;
+        for (int j : {0, 1, 2, 4, 5}) {
+            if (j == index) colours(offsound[j], QColor(0xE0, 0xE0, 0xE0), QColor(0xFF, 0, 0));
+            else colours(offsound[j], QColor(0, 0, 0), QColor(0xFF, 0xFF, 0xFF));
+        }
+    }
+    focusTo(OK);
+}
+
+void Fr1::Timer10_Timer() { Timer10.setEnabled(false); }
 
 }  // namespace console

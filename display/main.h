@@ -1,5 +1,7 @@
 #pragma once
+#include <QDateTime>
 #include <array>
+#include <functional>
 
 #include "platform/controls.h"
 #include "platform/timer.h"
@@ -18,6 +20,10 @@ public:
 
 // The five foul marks of one roster row; a mark that does not exist yet is null.
 using FoulBoxes = std::array<platform::Shape*, 5>;
+
+// Font sizes every fit stays within; a size set outside them is refused.
+inline constexpr float kFontFloor = 1.0f;
+inline constexpr float kFontCeiling = 2048.0f;
 
 // The scoreboard window that the LED panel mirrors. Its elements are public: the console
 // writes every shown quantity straight into them.
@@ -55,7 +61,7 @@ public:
     platform::Shape *S00, *S01, *S02, *S04;
     platform::Line* S03;
     std::array<platform::Line*, 2> L1;
-    std::array<platform::Line*, 2> L2;  // only L2[1] exists
+    std::array<platform::Line*, 2> L2{};  // only L2[1] exists
     std::array<platform::Label*, 12> alab, blab, na, nb, nlaba, nlabb;
     // a[k] and b[k] are the box arrays a1..a12 and b1..b12 of row k.
     std::array<FoulBoxes, 12> a{}, b{};
@@ -64,7 +70,19 @@ public:
 
     platform::Timer Timer1;
 
+    // Where the date and time come from; tests set a fixed clock.
+    std::function<QDateTime()> clock = [] { return QDateTime::currentDateTime(); };
+
 private:
+    // Places every element for a drawing area of w x h twips. With fit off the fonts keep
+    // their sizes (the arrangement before the first pass).
+    void arrange(float w, float h, bool fit);
+    void arrangeRoster(float H, bool fit);
+    void raiseCovers();
+    void lineColour(const QColor& c);
+    void clearSide(std::array<platform::Label*, 12>& no, std::array<platform::Label*, 12>& name,
+                   std::array<platform::Label*, 12>& points, std::array<FoulBoxes, 12>& boxes);
+
     ConsoleLink* console_;
 };
 

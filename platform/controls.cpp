@@ -418,8 +418,9 @@ void OptionButton::setValue(bool v) {
     radio_->setChecked(v);
     if (!v) return;
     if (parentWidget()) {
-        for (auto* sib : parentWidget()->findChildren<OptionButton*>(Qt::FindDirectChildrenOnly))
-            if (sib != this && sib->value_) {
+        // OptionButton has no meta-object of its own: filter the children by type.
+        for (auto* child : parentWidget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+            if (auto* sib = dynamic_cast<OptionButton*>(child); sib && sib != this && sib->value_) {
                 sib->value_ = false;
                 sib->radio_->setChecked(false);
             }

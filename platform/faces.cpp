@@ -46,14 +46,29 @@ QFont qtFont(const Font& f) {
     q.setBold(f.bold);
     q.setUnderline(f.underline);
     q.setStyleStrategy(QFont::PreferAntialias);
+    q.setHintingPreference(QFont::PreferNoHinting);  // drawn as measured: extents scale with the size
     return q;
 }
 
 QSizeF measureText(const QString& text, const Font& font) {
     if (g_measure) return g_measure(text, font);
-    QFontMetricsF fm(qtFont(font));
+    // Outline faces without hinting scale linearly: measure once at a reference size and
+    // scale, so fitting a label point by point opens no face at each new size.
+    constexpr float kRef = 200.0f;
+    static QHash<QString, QSizeF> cache;
+    const QString key = font.name + QChar(1) + QChar(font.bold ? 'b' : '-') + QChar(font.underline ? 'u' : '-') +
+                        QChar(1) + text;
+    auto it = cache.find(key);
+    if (it == cache.end()) {
+        if (cache.size() > 4096) cache.clear();  // captions that change every second
+        Font ref = font;
+        ref.size = kRef;
+        QFontMetricsF fm(qtFont(ref));
+        it = cache.insert(key, QSizeF(fm.horizontalAdvance(text), fm.height()));
+    }
+    const double scale = font.size / kRef;
     // Points are converted at the logical dpi of the screen, so pixels times twips per pixel is twips.
-    return QSizeF(fm.horizontalAdvance(text) * twipsPerPixelX(), fm.height() * twipsPerPixelY());
+    return QSizeF(it->width() * scale * twipsPerPixelX(), it->height() * scale * twipsPerPixelY());
 }
 
 void setTextMeasure(TextMeasure m) { g_measure = std::move(m); }

@@ -52,7 +52,18 @@ void playSound(const QString& path) {
         return;
     }
     static QSoundEffect* effect = nullptr;
-    if (!effect) effect = new QSoundEffect;  // one channel: a new cue cuts the old
+    if (!effect) {
+        // A hall PC without a sound device plays nothing and reports nothing.
+        static QtMessageHandler previous = qInstallMessageHandler(
+            [](QtMsgType type, const QMessageLogContext& ctx, const QString& msg) {
+                const QLatin1StringView cat(ctx.category ? ctx.category : "");
+                if (cat.startsWith(QLatin1String("qt.multimedia")) || msg.contains(QLatin1String("audio device")) ||
+                    msg.startsWith(QLatin1String("PulseAudioService")))
+                    return;
+                if (previous) previous(type, ctx, msg);
+            });
+        effect = new QSoundEffect;  // one channel: a new cue cuts the old
+    }
     effect->stop();
     if (!QFileInfo(path).isFile()) return;
     effect->setSource(QUrl::fromLocalFile(path));

@@ -174,6 +174,7 @@ TEST(Controls, OptionButtonsOfOneContainerExcludeEachOther) {
     TestEnv env;
     Window w;
     Frame f1(&w), f2(&w);
+    Label other(&f1, "x");  // other kinds of control share the container
     OptionButton a(&f1), b(&f1), c(&f2);
     a.setValue(true);
     c.setValue(true);
