@@ -170,12 +170,7 @@ Fr1::Fr1() {
     showfan();
     datanum1();
     shownum();
-    m.listA = true;
-    showballset();
-    m.listA = false;
-    m.listB = true;
-    showballset();
-    m.listB = false;
+    showBothRosters();
     trace("refreshed");
 
     show();

@@ -88,6 +88,7 @@ public:
     void showpuase();
     void datanum();
     void datanum1();
+    void showBothRosters();  // showballset for side A, then for side B
     // Match page team names; made with the pages, written here (null until then).
     std::array<platform::Label*, 2> labaa{};
     // A jersey number as the scoreboard and the picker show it: "0" before a value below 10
@@ -135,6 +136,7 @@ public:
     void Timer3_Timer();
     void fanframeshow();
     void fanframe1show();
+    void showPicker(int side);  // 0: A, 1: B
 
     // ---- shot clock (shotclock.cpp) ----
     std::array<platform::PushButton*, 6> in14{};

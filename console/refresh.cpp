@@ -97,6 +97,16 @@ void Fr1::showfasetA(int row, int fouls, const QString& side) {
         if ((*boxes)[j]) (*boxes)[j]->setFilled(true);
 }
 
+void Fr1::showBothRosters() {
+    auto& m = match();
+    m.listA = true;
+    showballset();
+    m.listA = false;
+    m.listB = true;
+    showballset();
+    m.listB = false;
+}
+
 void Fr1::shownum() {
     static const char* const names[] = {"[第一节]", "[第二节]", "[第三节]", "[第四节]"};
     if (sun < 1 || sun > 4 || !scoreboard) return;

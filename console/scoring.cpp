@@ -199,43 +199,33 @@ void Fr1::Timer3_Timer() {
     Timer3.setEnabled(false);
 }
 
-void Fr1::fanframeshow() {
+// Fills a side's picker with the rows in use on the scoreboard and shows it over the
+// shot-clock buttons; the picker stays hidden while row 0 is empty.
+void Fr1::showPicker(int side) {
     const auto& m = match();
+    auto& options = side == 0 ? OA1 : OA2;
+    const auto& numbers = side == 0 ? m.playnoA : m.playnoB;
+    const auto& names = side == 0 ? m.playnameA : m.playnameB;
     for (int i = 0; i < 12; ++i) {
-        auto* o = OA1[i];
+        auto* o = options[i];
         if (!o) continue;
         o->setCaption(QString());
         o->setVisible(false);
-        if (scoreboard && shown(scoreboard->alab[i])) {
-            o->setCaption(shirtText(m.playnoA[i]) + QStringLiteral(" ") + m.playnameA[i]);
+        if (scoreboard && shown((side == 0 ? scoreboard->alab : scoreboard->blab)[i])) {
+            o->setCaption(shirtText(numbers[i]) + QStringLiteral(" ") + names[i]);
             o->setVisible(true);
         }
     }
-    if (in14[0]) in14[0]->setTop(230);
-    if (!Fanframe) return;
-    Fanframe->setGeometryTwips(0, 480, 3165, 2025);
-    Fanframe->zorder(0);
-    if (OA1[0] && !OA1[0]->caption().isEmpty()) Fanframe->setVisible(true);
+    if (in14[side]) in14[side]->setTop(230);
+    auto* frame = side == 0 ? Fanframe : Fanframe1;
+    if (!frame) return;
+    frame->setGeometryTwips(side == 0 ? 0 : 4110, 480, 3165, 2025);
+    frame->zorder(0);
+    if (options[0] && !options[0]->caption().isEmpty()) frame->setVisible(true);
 }
 
-void Fr1::fanframe1show() {
-    const auto& m = match();
-    for (int i = 0; i < 12; ++i) {
-        auto* o = OA2[i];
-        if (!o) continue;
-        o->setCaption(QString());
-        o->setVisible(false);
-        if (scoreboard && shown(scoreboard->blab[i])) {
-            o->setCaption(shirtText(m.playnoB[i]) + QStringLiteral(" ") + m.playnameB[i]);
-            o->setVisible(true);
-        }
-    }
-    if (in14[1]) in14[1]->setTop(230);
-    if (!Fanframe1) return;
-    Fanframe1->setGeometryTwips(4110, 480, 3165, 2025);
-    Fanframe1->zorder(0);
-    if (OA2[0] && !OA2[0]->caption().isEmpty()) Fanframe1->setVisible(true);
-}
+void Fr1::fanframeshow() { showPicker(0); }
+void Fr1::fanframe1show() { showPicker(1); }
 
 namespace {
 // The pick of one side: player i gets the foul or the last basket, by the picker's mode.

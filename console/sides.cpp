@@ -116,12 +116,7 @@ void Fr1::ballxaohun() {
     showpuase();
     showfan();
     datanum1();
-    m.listA = true;
-    showballset();
-    m.listA = false;
-    m.listB = true;
-    showballset();
-    m.listB = false;
+    showBothRosters();
     focusTo(OK);
 }
 
