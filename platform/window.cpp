@@ -127,8 +127,15 @@ void Window::requestClose() {
 }
 
 void Window::closeEvent(QCloseEvent* e) {
-    e->ignore();  // the window system's close goes through the same question
-    requestClose();
+    // The window system's close asks the same question as the close box.
+    bool cancel = false;
+    if (onQueryClose) onQueryClose(cancel);
+    if (cancel) {
+        e->ignore();
+        return;
+    }
+    QWidget::closeEvent(e);
+    if (onClosed) onClosed();
 }
 
 void Window::hideEvent(QHideEvent* e) {

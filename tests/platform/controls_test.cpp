@@ -233,3 +233,19 @@ TEST(Faces, SubstitutesMissingFaces) {
     EXPECT_EQ(installedFamily("DS-Digital"), "DSEG7 Classic");
     EXPECT_NE(installedFamily(QStringLiteral("黑体")), QStringLiteral("黑体"));
 }
+
+TEST(Window, CloseAsksFirstAndACancelKeepsItOpen) {
+    TestEnv env;
+    Window w;
+    bool cancel = true;
+    int closed = 0;
+    w.onQueryClose = [&](bool& c) { c = cancel; };
+    w.onClosed = [&] { ++closed; };
+    w.show();
+    EXPECT_FALSE(w.close());
+    EXPECT_TRUE(w.isVisible());
+    cancel = false;
+    EXPECT_TRUE(w.close());
+    EXPECT_FALSE(w.isVisible());
+    EXPECT_EQ(closed, 1);
+}
