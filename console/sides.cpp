@@ -42,11 +42,15 @@ void Fr1::buildSides() {
     F6->zorder(1);  // a background band: the score boxes stand on it
     leftlab = arrow(F6, QStringLiteral("<<"), 2340, 705);
     rightlab = arrow(F6, QStringLiteral(">>"), 4170, 735);
-    leftlab->onMouseUp = [this](const platform::MouseArgs& a) {
-        if (a.button == platform::LeftButton) leftlab_Click();
+    // A click is a left-button release over the arrow; a press dragged off it is none.
+    auto clicked = [](const platform::Label* l, const platform::MouseArgs& a) {
+        return a.button == platform::LeftButton && a.x >= 0 && a.y >= 0 && a.x < l->width() && a.y < l->height();
     };
-    rightlab->onMouseUp = [this](const platform::MouseArgs& a) {
-        if (a.button == platform::LeftButton) rightlab_Click();
+    leftlab->onMouseUp = [this, clicked](const platform::MouseArgs& a) {
+        if (clicked(leftlab, a)) leftlab_Click();
+    };
+    rightlab->onMouseUp = [this, clicked](const platform::MouseArgs& a) {
+        if (clicked(rightlab, a)) rightlab_Click();
     };
     const char* keys[3] = {"J", "K", "L"};
     const float keyPos[3][2] = {{1920, 390}, {3420, -15}, {4920, 360}};

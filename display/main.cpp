@@ -55,12 +55,20 @@ platform::Shape* foulBox(QWidget* parent) {
 }
 
 // The long time of the locale without a time-zone name: the desktop's long time has none.
+// Some locales put the zone in brackets ("H:mm:ss (t)"); the brackets go with it.
 QString longTime(const QLocale& loc, const QTime& t) {
     QString fmt = loc.timeFormat(QLocale::LongFormat);
-    fmt.remove(QRegularExpression(QStringLiteral("\\s*\\bt+\\b")));
+    fmt.remove(QRegularExpression(QStringLiteral("\\s*(\\(t+\\)|\\[t+\\]|\\bt+\\b)")));
     return loc.toString(t, fmt.trimmed());
 }
 }  // namespace
+
+QString dateTimeText(const QDateTime& now, const QLocale& loc) {
+    QString text = loc.toString(now.date(), QLocale::ShortFormat);
+    const QTime t = now.time();
+    if (t.hour() != 0 || t.minute() != 0 || t.second() != 0) text += QLatin1Char(' ') + longTime(loc, t);
+    return text;
+}
 
 main::main(ConsoleLink* console) : Timer1(1000), console_(console) {
     setCaption(QStringLiteral("Trevasco"));
@@ -274,11 +282,7 @@ QString main::sizeText() const {
 
 void main::showDateTime() {
     const QDateTime now = clock ? clock() : QDateTime::currentDateTime();
-    const QLocale loc = QLocale::system();
-    QString text = loc.toString(now.date(), QLocale::ShortFormat);
-    const QTime t = now.time();
-    if (t.hour() != 0 || t.minute() != 0 || t.second() != 0) text += QLatin1Char(' ') + longTime(loc, t);
-    nowtimelab->setCaption(text);
+    nowtimelab->setCaption(dateTimeText(now, QLocale::system()));
 }
 
 }  // namespace display

@@ -1,5 +1,6 @@
 #pragma once
 #include <QDateTime>
+#include <QLocale>
 #include <array>
 #include <functional>
 
@@ -24,6 +25,10 @@ using FoulBoxes = std::array<platform::Shape*, 5>;
 // Font sizes every fit stays within; a size set outside them is refused.
 inline constexpr float kFontFloor = 1.0f;
 inline constexpr float kFontCeiling = 2048.0f;
+
+// The date label's text: the short date, a blank and the long time of the locale without
+// its time zone; at 00:00:00 the date alone.
+QString dateTimeText(const QDateTime& now, const QLocale& loc);
 
 // The scoreboard window that the LED panel mirrors. Its elements are public: the console
 // writes every shown quantity straight into them.

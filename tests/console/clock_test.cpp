@@ -51,6 +51,27 @@ TEST_F(ClockTest, RedrawBelowAMinuteShowsTheWholeSecond) {
     }
 }
 
+// With the shot clock in use but switched off, the redraw below a minute puts the game clock's
+// text on the console's shot-clock label as well; in every other case that label keeps its text.
+TEST_F(ClockTest, RedrawCopiesTheClockOntoTheSwitchedOffShotClock) {
+    struct Row {
+        int seconds, useShotClock;
+        bool off24;
+        const char* lab24;
+    };
+    const Row rows[] = {
+        {45, 1, true, "45.0"}, {9, 1, true, "9.0"}, {45, 0, true, "24"}, {45, 1, false, "24"}, {90, 1, true, "24"},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.seconds);
+        f().lab24->setCaption(QStringLiteral("24"));
+        f().Ch24->setValue(r.useShotClock);
+        f().off24 = r.off24;
+        setTime(r.seconds);
+        EXPECT_EQ(f().lab24->caption(), QString::fromUtf8(r.lab24));
+    }
+}
+
 // What the clocks show at each moment after the start, in real milliseconds.
 struct Run {
     const char* name;
@@ -285,7 +306,14 @@ TEST_F(PeriodEndTest, PauseBetweenHornAndFinalTickStillSetsUpTheNextPeriod) {
     f().OK->click();
     EXPECT_FALSE(running());
     EXPECT_EQ(f().OK->caption(), QStringLiteral("开始"));
-    env.advance(5000);
+    EXPECT_EQ(f().tenths, 0);  // stopped on the horn's tick, so the button still starts it
+    f().OK->click();
+    env.advance(100);  // the final tick runs after all
+    EXPECT_EQ(shown(), QStringLiteral("0.0"));
+    EXPECT_EQ(f().tenths, 10);
+    EXPECT_FALSE(running());
+    EXPECT_EQ(f().OK->caption(), QStringLiteral("暂停"));
+    env.advance(4900);
     EXPECT_EQ(f().sun, 2);
     EXPECT_EQ(shown(), QStringLiteral("05:00"));
 }

@@ -1,3 +1,5 @@
+#include <QTest>
+
 #include "matchpage.h"
 
 namespace {
@@ -139,6 +141,20 @@ TEST_F(Sides, NumberThatIsNoNumberCrossesAsItIs) {
     EXPECT_EQ(m().playnoB[4], "A");
     EXPECT_EQ(m().playnoB[5], "4");  // half to even
     EXPECT_EQ(m().playnameB[3], QStringLiteral("无号"));
+}
+
+TEST_F(Sides, ArrowTurnsOnALeftClickOverIt) {
+    QTest::mouseClick(fr().rightlab, Qt::LeftButton, {}, QPoint(10, 10));
+    EXPECT_TRUE(sb().vslab[2]->visible());
+    // A press dragged off the arrow, or another button, is no click.
+    QTest::mousePress(fr().leftlab, Qt::LeftButton, {}, QPoint(10, 10));
+    QTest::mouseRelease(fr().leftlab, Qt::LeftButton, {}, QPoint(400, 10));
+    QTest::mouseClick(fr().leftlab, Qt::RightButton, {}, QPoint(10, 10));
+    EXPECT_FALSE(sb().vslab[1]->visible());
+    EXPECT_TRUE(sb().vslab[2]->visible());
+    QTest::mouseClick(fr().leftlab, Qt::LeftButton, {}, QPoint(10, 10));
+    EXPECT_TRUE(sb().vslab[1]->visible());
+    EXPECT_EQ(fr().leftlab->backColor(), kRed);
 }
 
 TEST_F(Sides, SwapButtonRunsTheSwap) {

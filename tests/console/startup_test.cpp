@@ -244,6 +244,7 @@ TEST_F(StartupTest, FontNoticeLooksAsDesignedAndEndsOnItsButtonOrCloseBox) {
         EXPECT_FLOAT_EQ(n.orlobutton1->top(), 1110);
         EXPECT_FLOAT_EQ(n.orlobutton1->width(), 1875);
         EXPECT_FLOAT_EQ(n.orlobutton1->height(), 375);
+        EXPECT_EQ(n.orlobutton1->backColor(), QColor(Qt::black));
 
         const int before = fontNotices();
         if (byButton)

@@ -341,6 +341,27 @@ TEST_F(DateTime, MidnightShowsTheDateAlone) {
     }
 }
 
+// The long time of each locale without its zone, brackets around the zone included.
+TEST(DateTimeText, LongTimeWithoutTheZone) {
+    const QDateTime now(QDate(2016, 3, 5), QTime(14, 7, 9));
+    const std::vector<std::pair<const char*, QString>> cases = {
+        {"zh_CN", QStringLiteral("14:07:09")},     // "t HH:mm:ss"
+        {"de_DE", QStringLiteral("14:07:09")},     // "HH:mm:ss t"
+        {"en_US", QStringLiteral("2:07:09 PM")},   // "h:mm:ss AP t"
+        {"es_ES", QStringLiteral("14:07:09")},     // "H:mm:ss (t)"
+        {"hr_HR", QStringLiteral("14:07:09")},     // "HH:mm:ss (t)"
+        {"zh_HK", QStringLiteral("下午2:07:09")},  // "APh:mm:ss [t]"
+    };
+    for (const auto& [name, time] : cases) {
+        SCOPED_TRACE(name);
+        const QLocale loc(QString::fromLatin1(name));
+        const QString date = loc.toString(now.date(), QLocale::ShortFormat);
+        EXPECT_EQ(display::dateTimeText(now, loc).toStdString(), (date + QLatin1Char(' ') + time).toStdString());
+        EXPECT_EQ(display::dateTimeText(QDateTime(now.date(), QTime(0, 0)), loc).toStdString(), date.toStdString());
+    }
+    EXPECT_EQ(display::dateTimeText(now, QLocale(QStringLiteral("zh_CN"))), QStringLiteral("2016/3/5 14:07:09"));
+}
+
 TEST_F(DateTime, LoadWritesTheCurrentDate) {
     makeBoard();
     const QString date = QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat);
