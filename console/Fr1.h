@@ -164,11 +164,32 @@ public:
     void leftlab_Click();
     void rightlab_Click();
 
-    // ---- pages (pages.cpp) ----
+    // ---- hotkeys, focus and console window (hotkeys.cpp) ----
+
+
+    // ---- pages and settings page (pages.cpp) ----
     void ontabkey();
 
-    // ---- confirmation panel (menu.cpp) ----
+
+    // ---- stored files (files.cpp) ----
+
+
+    // ---- menu and confirmation panel (menu.cpp) ----
     void fer6show();
+
+
+    // ---- clock-setting dialog (timset.cpp) ----
+
+
+    // ---- match report (report.cpp) ----
+
+
+    // ---- dialogs opened from the console (dialogs.cpp) ----
+    // Each opens its dialog for the side the flags name; the team dialogs are modal.
+    void openUserframe();
+    void openBalladd();
+    void openFrset();
+
 
 private:
     // One build step per concern, each in its own source file, run in this order.
