@@ -22,12 +22,7 @@ void buildPages(Fr1& f) {
     f.Tab1->addTab(QStringLiteral("ball"), QStringLiteral("比赛模式"));
     f.Tab1->addTab(QStringLiteral("help"), QStringLiteral("关于"));
     f.Tab1->addTab(QStringLiteral("keyset"), QStringLiteral("快捷键操作图"));
-    // Until the pages' own handling exists a tab only brings its page to the front.
-    f.Tab1->onClick = [&f] {
-        const int i = f.Tab1->selectedIndex();
-        const auto pages = f.pages();
-        if (i >= 0 && i < int(pages.size()) && pages[i]) pages[i]->zorder(0);
-    };
+    f.Tab1->onClick = [&f] { f.Tab1_Click(); };
 
     // F2 is the tallest; created first it lies behind the others, its bottom strip below them.
     f.F2 = new platform::Frame(&f);
@@ -47,7 +42,7 @@ void buildPages(Fr1& f) {
     f.St1->setGeometryTwips(0, 4605, 8790, 330);
 
     f.Text1 = new platform::TextBox(f.F1, QStringLiteral("2016Trevasco"));
-    f.Text1->setGeometryTwips(1080, 180, 6000, 420);
+    f.Text1->setGeometryTwips(90, 150, 5310, 420);
     f.Text1->setBackColor(QColor(0x00, 0x40, 0x00));
     f.Text1->setForeColor(Qt::white);
     f.Text1->setFontSize(12);
@@ -55,19 +50,19 @@ void buildPages(Fr1& f) {
 
     // t1: 0, 1 coaches, 2, 3 referees, 4, 5 team names; A in the left column, B in the right.
     struct Box {
-        float left, top;
+        float left, top, width;
         int maxLength;
         bool locked;
         const char* text;
     };
     const Box boxes[6] = {
-        {1080, 1140, 10, true, ""},  {4425, 1140, 10, true, ""},
-        {1080, 1560, 10, false, ""}, {4425, 1560, 10, false, ""},
-        {1080, 720, 20, true, "篮球社团A队"}, {4425, 720, 20, true, "篮球社团B队"},
+        {1080, 1110, 2100, 10, true, ""},  {3300, 1110, 2100, 10, true, ""},
+        {1080, 1530, 2100, 10, false, ""}, {4140, 1530, 1260, 10, false, ""},
+        {1080, 690, 2100, 20, true, "篮球社团A队"}, {3300, 690, 2100, 20, true, "篮球社团B队"},
     };
     for (int i = 0; i < 6; ++i) {
         auto* t = new platform::TextBox(f.F1, QString::fromUtf8(boxes[i].text));
-        t->setGeometryTwips(boxes[i].left, boxes[i].top, 2655, 330);
+        t->setGeometryTwips(boxes[i].left, boxes[i].top, boxes[i].width, 330);
         t->setMaxLength(boxes[i].maxLength);
         t->setLocked(boxes[i].locked);
         f.t1[i] = t;
@@ -75,6 +70,11 @@ void buildPages(Fr1& f) {
     // The referees are edited only in the page's edit mode.
     f.t1[2]->setEnabled(false);
     f.t1[3]->setEnabled(false);
+
+    // "启用24秒功能" starts cleared; the shot clock reads it.
+    f.Ch24 = new platform::CheckBox(f.F1, QStringLiteral("启用24秒功能"));
+    f.Ch24->setBackColor(f.F1->backColor());
+    f.Ch24->onClick = [&f] { f.Ch24_Click(); };
 }
 
 }  // namespace
@@ -108,6 +108,10 @@ Fr1::Fr1() {
     buildScoring();
     buildShotClock();
     buildSides();
+    buildSettingsPage();
+    buildAboutPage();
+    buildKeyPage();
+    buildHotkeys();
 
     // The start-up sequence. A step that fails is skipped; nothing waits for the operator.
     auto& m = match();
@@ -192,8 +196,5 @@ Fr1::~Fr1() { delete notice; }
 void Fr1::setSizeText(const QString& text) {
     if (St1) St1->setPanelText(2, text);
 }
-
-// The "显示屏可拖动" option belongs to the settings page; until it exists the board stays put.
-bool Fr1::dragAllowed() const { return false; }
 
 }  // namespace console

@@ -1,6 +1,7 @@
 #pragma once
 #include <array>
 #include <memory>
+#include <vector>
 
 #include "console/matchstate.h"
 #include "display/main.h"
@@ -165,14 +166,39 @@ public:
     void rightlab_Click();
 
     // ---- hotkeys, focus and console window (hotkeys.cpp) ----
-
+    float dragx = 0, dragy = 0;  // where a button last went down on a drag source, twips
+    void Form_KeyDown(int& keyCode, int shift);
+    void Form_Resize();
+    void Timer9_Timer();
+    void Text1_Change();
+    void settxt_KeyPress(int index, int& keyAscii);
+    void focusToOK();  // the inputs that only hand the focus back
+    // The console is dragged by its background, the menu frame, the status bar and the tab strip.
+    void dragSource(platform::Control* source);
+    void dragDown(const platform::MouseArgs& a);
+    void dragMove(const platform::MouseArgs& a);
 
     // ---- pages and settings page (pages.cpp) ----
     void ontabkey();
-
+    platform::PushButton* save = nullptr;  // "编辑信息" / "保存信息"
+    platform::CheckBox *chst1 = nullptr, *chst2 = nullptr, *chst3 = nullptr, *chst4 = nullptr;
+    platform::CheckBox* movecheck = nullptr;
+    std::array<platform::Label*, 6> setlab{};  // captions of the settings page's boxes
+    platform::Shape* Shape1 = nullptr;         // about page: the box round the summary
+    platform::Label* lab2 = nullptr;           // about page: the feature summary
+    std::array<platform::Label*, 4> aboutlab{};  // name, version, date, systems
+    std::vector<platform::Picture*> keycaps;     // key-map page, one per key
+    void Tab1_Click();
+    void save_Click();
+    void t1_Change(int index);
+    void chst1_Click();
+    void chst2_Click();
+    void chst3_Click();
+    void chst4_Click();
 
     // ---- stored files (files.cpp) ----
-
+    bool settingsReading = false;  // while set, systemset writes nothing
+    QString dataPath(const QString& name) const;  // under the program folder
 
     // ---- menu and confirmation panel (menu.cpp) ----
     void fer6show();
@@ -198,6 +224,11 @@ private:
     void buildScoring();
     void buildShotClock();
     void buildSides();
+    void buildSettingsPage();
+    void buildAboutPage();
+    void buildKeyPage();
+    void buildHotkeys();
+    void loadSettings();
 };
 
 }  // namespace console

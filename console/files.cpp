@@ -1,12 +1,131 @@
-// Stored state: the match-state file and the settings file.
+// Stored state: the match-state file, the team roster files the autosave creates, and the
+// settings file. A step that fails is skipped quietly; every file is replaced atomically, so a
+// crash at any moment leaves the old or the new file.
+#include <QDate>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
 #include "Fr1.h"
+#include "common/atomicfile.h"
+#include "console/matchfile.h"
+#include "console/settingsfile.h"
+#include "platform/screen.h"
 
 namespace console {
 
-// Filled in with the match-state file.
-void Fr1::alldataload() {}
-void Fr1::alldatasave() {}
-// Filled in with the settings file.
-void Fr1::systemset() {}
+namespace {
+
+QByteArray readWhole(const QString& path) {
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly)) return {};
+    return f.readAll();
+}
+
+void makeFolder(const QString& name) {
+    const QDir dir(platform::programDir());
+    if (!QFileInfo(dir.filePath(name)).isDir()) dir.mkdir(name);
+}
+
+}  // namespace
+
+QString Fr1::dataPath(const QString& name) const { return platform::programDir() + u'/' + name; }
+
+void Fr1::alldataload() {
+    auto& m = match();
+    for (const char* folder : {"sound", "config", "data"}) makeFolder(QString::fromLatin1(folder));
+
+    const QString config = dataPath(QStringLiteral("data/config.db"));
+    if (!QFileInfo::exists(config))
+        common::writeFileAtomic(config, matchfile::defaultMatchFileBytes(QDate::currentDate().year(), m.delalltime));
+
+    for (const matchfile::Value& v : matchfile::readMatchFile(readWhole(config))) {
+        matchfile::apply(v, m, sun);
+        if (v.key != matchfile::Key::sun) continue;
+        const QString period = periodText(sun);
+        if (period.isEmpty()) continue;  // another value stays in sun and selects nothing
+        if (Co1) Co1->setText(period);
+        if (numlab) numlab->setText(period);
+    }
+
+    loadSettings();
+}
+
+void Fr1::alldatasave() {
+    const auto& m = match();
+    makeFolder(QStringLiteral("config"));
+    auto team = [&](const QString& name, const QString& coach, const std::array<QString, 12>& no,
+                    const std::array<QString, 12>& names, const std::array<qint16, 12>& points,
+                    const std::array<qint16, 12>& fouls) {
+        // A name that is no file name of the config folder gets no file.
+        if (!matchfile::teamFileNameAllowed(name)) return;
+        const QString path = dataPath(QStringLiteral("config/") + name + QStringLiteral(".ini"));
+        if (QFileInfo::exists(path)) return;
+        common::writeFileAtomic(path, matchfile::autosaveTeamFileBytes(name, coach, no, names, points, fouls));
+    };
+    team(m.ballname1, m.ballxao1, m.playnoA, m.playnameA, m.playpointA, m.playfoulA);
+    team(m.ballname2, m.ballxao2, m.playnoB, m.playnameB, m.playpointB, m.playfoulB);
+    common::writeFileAtomic(dataPath(QStringLiteral("data/config.db")), matchfile::matchFileBytes(m, sun));
+}
+
+void Fr1::systemset() {
+    if (settingsReading) return;  // dropped, not kept for later
+    if (!scoreboard) return;
+    const auto& b = board();
+    auto value = [](const platform::CheckBox* c) { return c && c->value() == 1 ? 1 : 0; };
+    // The window stands on whole pixels; its place is stored as the twips of those pixels.
+    const float tx = platform::twipsPerPixelX(), ty = platform::twipsPerPixelY();
+    settingsfile::Settings s;
+    s.left = platform::toPx(b.left(), tx) * double(tx);
+    s.top = platform::toPx(b.top(), ty) * double(ty);
+    s.width = platform::toPx(b.width(), tx) * double(tx);
+    s.height = platform::toPx(b.height(), ty) * double(ty);
+    s.chst1 = value(chst1);
+    s.chst2 = value(chst2);
+    s.chst3 = value(chst3);
+    s.chst4 = value(chst4);
+    s.haomach0 = value(haomach1[0]);
+    s.haomach1 = value(haomach1[1]);
+    s.nomove = value(movecheck);
+    s.ch24 = value(Ch24);
+    common::writeFileAtomic(dataPath(QStringLiteral("data/system.db")), settingsfile::settingsFileBytes(s));
+}
+
+void Fr1::loadSettings() {
+    const QString path = dataPath(QStringLiteral("data/system.db"));
+    if (!QFileInfo::exists(path)) common::writeFileAtomic(path, QByteArray());
+
+    settingsReading = true;
+    using settingsfile::Key;
+    for (const settingsfile::Value& v : settingsfile::readSettingsFile(readWhole(path))) {
+        platform::CheckBox* box = nullptr;
+        switch (v.key) {
+            case Key::left:
+                if (scoreboard) board().setLeft(float(v.number));
+                continue;
+            case Key::top:
+                if (scoreboard) board().setTop(float(v.number));
+                continue;
+            case Key::width:
+                if (scoreboard) board().setWidth(float(v.number));
+                continue;
+            case Key::height:
+                if (scoreboard) board().setHeight(float(v.number));
+                continue;
+            case Key::chst1: box = chst1; break;
+            case Key::chst2: box = chst2; break;
+            case Key::chst3: box = chst3; break;
+            case Key::chst4: box = chst4; break;
+            case Key::nomove: box = movecheck; break;
+            case Key::haomach0: box = haomach1[0]; break;
+            case Key::haomach1: box = haomach1[1]; break;
+            case Key::ch24: box = Ch24; break;
+        }
+        if (box) box->setValue(v.box);  // a change acts as the operator's click
+    }
+    settingsReading = false;
+
+    if (scoreboard) setSizeText(board().sizeText());
+}
 
 }  // namespace console

@@ -34,6 +34,14 @@ int keyCodeOf(const QKeyEvent* e) {
         return '0' + (k - Qt::Key_0);
     }
     if (k >= Qt::Key_F1 && k <= Qt::Key_F24) return key::F1 + (k - Qt::Key_F1);
+    // With Shift the main row's digit keys report their symbols; the key is still the digit's.
+    if (!(e->modifiers() & Qt::KeypadModifier)) {
+        static const int shifted[10] = {Qt::Key_ParenRight, Qt::Key_Exclam, Qt::Key_At, Qt::Key_NumberSign,
+                                        Qt::Key_Dollar, Qt::Key_Percent, Qt::Key_AsciiCircum, Qt::Key_Ampersand,
+                                        Qt::Key_Asterisk, Qt::Key_ParenLeft};
+        for (int d = 0; d < 10; ++d)
+            if (k == shifted[d]) return '0' + d;
+    }
     switch (k) {
         case Qt::Key_Space: return key::Space;
         case Qt::Key_Return:

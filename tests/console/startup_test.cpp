@@ -1,4 +1,5 @@
 #include <QApplication>
+#include <QDate>
 #include <QEvent>
 #include <QStringList>
 #include <QTabBar>
@@ -146,7 +147,8 @@ TEST_F(StartupTest, ConsoleWindowAndPages) {
 TEST_F(StartupTest, DefaultsAndFirstRefresh) {
     Fr1& f = make();
     const auto& m = console::match();
-    EXPECT_EQ(m.allname, QStringLiteral("2016Trevasco"));
+    // Without a stored match the new default file gives the title: the year, then "Trevasco".
+    EXPECT_EQ(m.allname, QString::number(QDate::currentDate().year()) + QStringLiteral("Trevasco"));
     EXPECT_EQ(m.ballname1, QStringLiteral("篮球社团A队"));
     EXPECT_EQ(m.ballname2, QStringLiteral("篮球社团B队"));
     EXPECT_EQ(m.delalltime, 720);
