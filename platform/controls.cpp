@@ -11,7 +11,9 @@
 #include <QPainter>
 #include <QRadioButton>
 #include <QTabBar>
+#include <QValidator>
 #include <cmath>
+#include <limits>
 
 #include "faces.h"
 #include "screen.h"
@@ -331,12 +333,36 @@ void Label::paintEvent(QPaintEvent*) {
 
 // ---- TextBox ----
 
+namespace {
+// A typing limit only: a text set by the program may be longer and is kept whole (the line
+// edit's own maximum would cut it); typing may shorten such a text but not lengthen it.
+class TypingLimit : public QValidator {
+public:
+    TypingLimit(int n, QLineEdit* edit) : QValidator(edit), n_(n), current(int(edit->text().size())) {}
+    // What typing or a paste would add beyond the limit is dropped, as the box drops it.
+    State validate(QString& s, int& pos) const override {
+        const int keep = std::max(n_, current);
+        const int excess = int(s.size()) - keep;
+        if (excess <= 0) return Acceptable;
+        const int from = std::clamp(pos - excess, 0, int(s.size()) - excess);
+        s.remove(from, excess);
+        pos = from;
+        return Acceptable;
+    }
+    int n_;
+    int current;  // length of the text the box holds
+};
+}  // namespace
+
+
 TextBox::TextBox(QWidget* parent, const QString& text) : Control(parent), edit_(new QLineEdit(this)) {
     back_ = Qt::white;
     setFocusProxy(edit_);
     adopt(edit_);
     edit_->setText(text);
     QObject::connect(edit_, &QLineEdit::textChanged, [this] {
+        if (auto* limit = dynamic_cast<TypingLimit*>(const_cast<QValidator*>(edit_->validator())))
+            limit->current = int(edit_->text().size());
         if (onChange) onChange();
     });
     lookChanged();
@@ -344,10 +370,16 @@ TextBox::TextBox(QWidget* parent, const QString& text) : Control(parent), edit_(
 }
 
 QString TextBox::text() const { return edit_->text(); }
-void TextBox::setText(const QString& t) { edit_->setText(t); }
+void TextBox::setText(const QString& t) {
+    auto* limit = dynamic_cast<TypingLimit*>(const_cast<QValidator*>(edit_->validator()));
+    if (limit) limit->current = std::numeric_limits<int>::max();  // the program's text is kept whole
+    edit_->setText(t);
+    if (limit) limit->current = int(edit_->text().size());
+}
 void TextBox::setMaxLength(int n) {
     maxLength_ = n;
-    edit_->setMaxLength(n > 0 ? n : 32767);
+    delete edit_->validator();
+    edit_->setValidator(n > 0 ? new TypingLimit(n, edit_) : nullptr);
 }
 void TextBox::setLocked(bool l) {
     locked_ = l;

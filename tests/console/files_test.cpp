@@ -383,3 +383,18 @@ TEST_F(Files, DragAllowedFollowsTheBox) {
 }
 
 }  // namespace
+
+namespace {
+// The boxes' typing limits hold for typing only: a longer stored name comes back whole.
+TEST_F(Files, LongStoredNamesAreNotCutByTheBoxesTypingLimits) {
+    const QString name = QStringLiteral("第一中学篮球队第二十五届校庆邀请赛代表队甲");  // 21 characters
+    const QString coach = QStringLiteral("欧阳诸葛司马上官长孙慕容");                    // 12 characters
+    storeMatch(common::toAnsi("ballname1=" + name + "\r\nballxao1=" + coach + "\r\n"));
+    Fr1& f = make();
+    EXPECT_EQ(match().ballname1, name);
+    EXPECT_EQ(match().ballxao1, coach);
+    EXPECT_EQ(f.board().ballnamelab[0]->caption(), name);
+    tick();
+    EXPECT_TRUE(lines(readFile(config())).contains("ballname1=" + name));
+}
+}  // namespace

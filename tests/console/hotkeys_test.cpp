@@ -299,7 +299,11 @@ TEST_P(DigitFilter, PeriodLengthBoxesKeepCodesUpTo57AndTwoCharacters) {
     auto* box = fr().settxt[0];
     box->setText(QString());
     box->focus();
-    QTest::keyClicks(box->edit(), QString::fromUtf8(GetParam().typed));
+    for (QChar c : QString::fromUtf8(GetParam().typed)) {
+        // A character beyond ASCII arrives as a key press carrying its text.
+        QKeyEvent down(QEvent::KeyPress, c.unicode() < 128 ? QChar(c).toUpper().unicode() : 0, Qt::NoModifier, QString(c));
+        QApplication::sendEvent(box->edit(), &down);
+    }
     EXPECT_EQ(box->text(), QString::fromUtf8(GetParam().kept));
 }
 INSTANTIATE_TEST_SUITE_P(Typed, DigitFilter,

@@ -1,0 +1,104 @@
+// The game clock on the real timers with the autosave off and then on: how far each shown
+// second and tenth lies from real time, side by side. Argument: the period in seconds (70).
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <vector>
+
+#include "console/Fr1.h"
+#include "platform/screen.h"
+
+namespace {
+
+double leftMs(const QString& text) {
+    static const QRegularExpression minutes(QStringLiteral("^(\\d+):(\\d\\d)$"));
+    static const QRegularExpression tenths(QStringLiteral("^(\\d+)\\.(\\d)$"));
+    if (auto m = minutes.match(text); m.hasMatch()) return (m.captured(1).toInt() * 60 + m.captured(2).toInt()) * 1000.0;
+    if (auto m = tenths.match(text); m.hasMatch()) return m.captured(1).toInt() * 1000.0 + m.captured(2).toInt() * 100.0;
+    return -1;
+}
+
+struct Figures {
+    double median = 0, largest = 0, drift = 0;
+    size_t shown = 0, saves = 0;
+};
+
+Figures run(int periodS, bool autosave, const QString& base) {
+    QTemporaryDir folder(base + QStringLiteral("/autosave_clock_bench-XXXXXX"));
+    platform::setProgramDir(folder.path());
+    console::resetMatch();
+    console::Fr1 f;
+    f.Timer5.setEnabled(autosave);
+    size_t saves = 0;
+    auto save = f.Timer5.onTick;
+    f.Timer5.onTick = [&, save] {
+        save();
+        ++saves;
+    };
+    console::match().alltime = qint16(periodS);
+    f.btime();
+
+    QElapsedTimer clock;
+    std::vector<double> dev;
+    QString last = f.timelab->caption();
+    double end = -1;
+    auto watch = [&](platform::Timer& t) {
+        auto tick = t.onTick;
+        t.onTick = [&, tick] {
+            tick();
+            const QString now = f.timelab->caption();
+            if (now == last) return;
+            last = now;
+            const double at = clock.nsecsElapsed() / 1e6;
+            dev.push_back(std::fabs(at - (periodS * 1000.0 - leftMs(now))));
+            if (now == QStringLiteral("0.0")) {
+                end = at;
+                QCoreApplication::exit(0);
+            }
+        };
+    };
+    watch(f.Timer1);
+    watch(f.Timer2);
+    clock.start();
+    f.OK->click();
+    QCoreApplication::exec();
+
+    Figures r;
+    std::sort(dev.begin(), dev.end());
+    r.shown = dev.size();
+    if (!dev.empty()) {
+        r.median = dev[dev.size() / 2];
+        r.largest = dev.back();
+    }
+    r.drift = end - periodS * 1000.0;
+    r.saves = saves;
+    return r;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QTemporaryDir home;
+    qputenv("XDG_DATA_HOME", home.path().toUtf8());
+    QDir().mkpath(home.path() + "/fonts");
+    QFile font(home.path() + "/fonts/DS-DIGIB_0.ttf");
+    if (font.open(QIODevice::WriteOnly)) font.close();
+    QApplication app(argc, argv);
+    const int periodS = argc > 1 ? std::max(2, atoi(argv[1])) : 70;
+    const QString base = QDir::currentPath();
+
+    const Figures off = run(periodS, false, base);
+    const Figures on = run(periodS, true, base);
+    std::printf("game clock, %d s period on the real timers; deviation of each shown text from real time\n", periodS);
+    std::printf("%-10s %8s %12s %12s %14s %6s\n", "autosave", "shown", "median ms", "largest ms", "drift at 0.0", "saves");
+    for (auto [name, r] : {std::pair{"off", off}, std::pair{"on", on}})
+        std::printf("%-10s %8zu %12.3f %12.3f %+14.3f %6zu\n", name, r.shown, r.median, r.largest, r.drift, r.saves);
+    return 0;
+}
