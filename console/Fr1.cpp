@@ -179,6 +179,8 @@ Fr1::Fr1() {
 
     show();
     trace("console shown");
+    // The start/pause button is first in the tab order: Space means start/pause from the start.
+    if (OK) OK->focus();
 
     t1[2]->setText(m.ballzai1);
     t1[3]->setText(m.ballzai2);
