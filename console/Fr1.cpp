@@ -108,6 +108,7 @@ Fr1::Fr1() {
     buildScoring();
     buildShotClock();
     buildSides();
+    buildMenu();
 
     // The start-up sequence. A step that fails is skipped; nothing waits for the operator.
     auto& m = match();
