@@ -111,6 +111,7 @@ Fr1::Fr1() {
     buildSettingsPage();
     buildAboutPage();
     buildKeyPage();
+    buildMenu();
     buildHotkeys();
 
     // The start-up sequence. A step that fails is skipped; nothing waits for the operator.

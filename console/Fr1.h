@@ -1,5 +1,7 @@
 #pragma once
+#include <QDate>
 #include <array>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -12,6 +14,7 @@
 namespace console {
 
 class fontshow;
+class timset;
 
 // The operator's console. Controls are public members; each concern of the console lives in
 // its own source file and adds its controls in its own build step of the constructor.
@@ -201,13 +204,41 @@ public:
     QString dataPath(const QString& name) const;  // under the program folder
 
     // ---- menu and confirmation panel (menu.cpp) ----
+    platform::Frame* rightframe = nullptr;  // menu column at the right edge: comd2(0..3), outdatacommd
+    platform::Frame* Fer6 = nullptr;        // confirmation panel
+    platform::Label* labtxt = nullptr;
+    platform::PushButton *onok = nullptr, *NOcommd = nullptr;
+    // Settings page: player list and team manager of side A and side B.
+    platform::PushButton *commd1 = nullptr, *commd2 = nullptr, *onballA1 = nullptr, *onballB2 = nullptr;
+    // Match page: player list and substitution of side A (0) and side B (1).
+    std::array<platform::PushButton*, 2> setballcommda{}, a1{};
     void fer6show();
+    void comd2_Click(int index);
+    void onok_Click();
+    void NOcommd_Click();
+    void commd1_Click();
+    void commd2_Click();
+    void setballcommda_Click(int index);
+    void a1_Click(int index);
+    void onballA1_Click();
+    void onballB2_Click();
+    void matchReset();  // the ten steps of "确定" on the reset question
+    void closeRequest(bool& cancel);  // the console's close box, window manager, Alt+F4
+    // Ends the run after the exit was confirmed; tests replace it (empty: leave the event loop with 0).
+    static inline std::function<void()> endProgram;
 
 
     // ---- clock-setting dialog (timset.cpp) ----
+    platform::PushButton* com2 = nullptr;  // "修改" beside the match page's clock
+    timset* clockDialog = nullptr;         // the open clock-setting dialog, null when closed
+    void com2_Click();
 
 
     // ---- match report (report.cpp) ----
+    platform::PushButton* outdatacommd = nullptr;  // "导出数据" in the menu column
+    void outdatacommd_Click();
+    // The day the report is dated; tests fix it (empty: today).
+    static inline std::function<QDate()> reportDay;
 
 
     // ---- dialogs opened from the console (dialogs.cpp) ----
@@ -229,6 +260,7 @@ private:
     void buildKeyPage();
     void buildHotkeys();
     void loadSettings();
+    void buildMenu();
 };
 
 }  // namespace console

@@ -98,7 +98,8 @@ void Fr1::buildHotkeys() {
         if (a.button == platform::LeftButton) focusToOK();
     };
     for (platform::Control* c : {static_cast<platform::Control*>(F1), static_cast<platform::Control*>(F2),
-                                 static_cast<platform::Control*>(F3), static_cast<platform::Control*>(F8)}) {
+                                 static_cast<platform::Control*>(F3), static_cast<platform::Control*>(F8),
+                                 static_cast<platform::Control*>(rightframe)}) {
         if (!c) continue;
         c->onMouseUp = [this](const platform::MouseArgs& a) {
             if (a.button == platform::LeftButton) focusToOK();
@@ -106,10 +107,10 @@ void Fr1::buildHotkeys() {
     }
     if (Tab1) Tab1->onGotFocus = [this] { focusToOK(); };
 
-    // Drag sources: the background, the status bar and the tab strip (the menu frame joins
-    // when it is built).
+    // Drag sources: the background, the menu frame, the status bar and the tab strip.
     onMouseDown = [this](const platform::MouseArgs& a) { dragDown(a); };
     onMouseMove = [this](const platform::MouseArgs& a) { dragMove(a); };
+    dragSource(rightframe);
     dragSource(St1);
     dragSource(Tab1);
 }

@@ -1,9 +1,240 @@
-// Console menu and confirmation panel.
+// Console menu, the buttons that open the dialogs, and the confirmation panel.
+#include <QCoreApplication>
+
 #include "Fr1.h"
+#include "console/matchpage.h"
+#include "platform/screen.h"
+#include "platform/services.h"
 
 namespace console {
 
-// Filled in with the console menu.
-void Fr1::fer6show() {}
+using namespace page;
+
+namespace {
+const QColor Yellow(0xFF, 0xFF, 0x00), Red(0xFF, 0x00, 0x00);
+const QString BoardOff = QStringLiteral("关闭显示屏");
+const QString BoardOn = QStringLiteral("打开显示屏");
+}  // namespace
+
+void Fr1::buildMenu() {
+    // The menu column at the right edge, beside the pages and the tab strip.
+    rightframe = frame(this, QString(), 7380, 0, 1410, 4605);
+    rightframe->setBorder(false);
+    comd2[0] = new platform::PushButton(rightframe, BoardOff);
+    // The clock's build made the three buttons it locks; they belong in the column.
+    for (int i = 1; i <= 3; ++i)
+        if (comd2[i]) comd2[i]->setParent(rightframe);
+    outdatacommd = new platform::PushButton(rightframe, QStringLiteral("导出数据"));
+    platform::PushButton* column[5] = {comd2[0], comd2[1], comd2[2], outdatacommd, comd2[3]};
+    for (int r = 0; r < 5; ++r) {
+        if (!column[r]) continue;
+        column[r]->setGeometryTwips(90, 420 + 540 * r, 1230, 450);
+        column[r]->setVisible(true);
+    }
+    for (int i = 0; i <= 3; ++i)
+        if (comd2[i]) comd2[i]->onClick = [this, i] { comd2_Click(i); };
+    outdatacommd->onClick = [this] { outdatacommd_Click(); };
+
+    // The confirmation panel; fer6show places it.
+    Fer6 = frame(this, QString(), 1800, 1170, 3735, 1875);
+    Fer6->setBackColor(Yellow);
+    labtxt = new platform::Label(Fer6, QStringLiteral("是否清空所有数据？"));
+    labtxt->setFontSpec(platform::Font{QStringLiteral("宋体"), 15.75f, true, false});
+    labtxt->moveTwips(540, 600);
+    onok = new platform::PushButton(Fer6, QStringLiteral("确定"));
+    onok->setGeometryTwips(960, 1350, 885, 345);
+    NOcommd = new platform::PushButton(Fer6, QStringLiteral("取消"));
+    NOcommd->setGeometryTwips(2190, 1350, 885, 345);
+    onok->onClick = [this] { onok_Click(); };
+    NOcommd->onClick = [this] { NOcommd_Click(); };
+    Fer6->setVisible(false);
+
+    // Settings page: each side's buttons stand right of its coach and referee boxes, which
+    // hold ten bytes and give up the rest of their width for them.
+    if (F1) {
+        const float boxLeft[2] = {1080, 4425};
+        for (int s = 0; s < 2; ++s)
+            for (int box : {s, s + 2})
+                if (t1[box]) t1[box]->setWidth(1575);
+        commd1 = button(F1, QStringLiteral("球员信息"), boxLeft[0] + 1635, 1140, 960, 330, QColor(0xEC, 0xEB, 0xE7));
+        commd2 = button(F1, QStringLiteral("球员信息"), boxLeft[1] + 1635, 1140, 960, 330, QColor(0xEC, 0xEB, 0xE7));
+        onballA1 = button(F1, QStringLiteral("球队管理"), boxLeft[0] + 1635, 1560, 960, 330, QColor(0xEC, 0xEB, 0xE7));
+        onballB2 = button(F1, QStringLiteral("球队管理"), boxLeft[1] + 1635, 1560, 960, 330, QColor(0xEC, 0xEB, 0xE7));
+        commd1->onClick = [this] { commd1_Click(); };
+        commd2->onClick = [this] { commd2_Click(); };
+        onballA1->onClick = [this] { onballA1_Click(); };
+        onballB2->onClick = [this] { onballB2_Click(); };
+    }
+
+    // Match page: the two sides' buttons at the outer ends of the top row, "修改" under the clock.
+    if (F2) {
+        const float subLeft[2] = {30, 6495}, listLeft[2] = {840, 5505};
+        for (int s = 0; s < 2; ++s) {
+            a1[s] = button(F2, QStringLiteral("⑤换人"), subLeft[s], 90, 780, 405, QColor(0xEC, 0xEB, 0xE7));
+            setballcommda[s] = button(F2, QStringLiteral("球员信息"), listLeft[s], 90, 960, 405, QColor(0xEC, 0xEB, 0xE7));
+            a1[s]->onClick = [this, s] { a1_Click(s); };
+            setballcommda[s]->onClick = [this, s] { setballcommda_Click(s); };
+        }
+        com2 = button(F2, QStringLiteral("修改"), 4245, 1320, 600, 285, QColor(0xEC, 0xEB, 0xE7));
+        com2->onClick = [this] { com2_Click(); };
+    }
+
+    onQueryClose = [this](bool& cancel) { closeRequest(cancel); };
+}
+
+void Fr1::fer6show() {
+    if (!Fer6) return;
+    Fer6->setGeometryTwips(1800, 1170, 3735, 1875);
+    Fer6->setVisible(true);
+    Fer6->zorder(0);
+}
+
+void Fr1::comd2_Click(int index) {
+    switch (index) {
+        case 0:
+            if (comd2[0] && comd2[0]->caption() == BoardOff) {
+                comd2[0]->setCaption(BoardOn);
+                if (scoreboard) scoreboard->hide();
+            } else if (comd2[0]) {
+                comd2[0]->setCaption(BoardOff);
+                if (scoreboard) scoreboard->show();
+            }
+            break;
+        case 1: openFrset(); break;
+        case 2:
+            fer6show();
+            putCaption(labtxt, QStringLiteral("是否清空所有数据？"));
+            break;
+        case 3:
+            quitask = true;
+            putCaption(labtxt, QStringLiteral("是否真的要退出？"));
+            fer6show();
+            break;
+        default: return;
+    }
+    focusTo(OK);
+}
+
+void Fr1::closeRequest(bool& cancel) {
+    // Only "确定" on the exit question ends the program, also while the clock runs.
+    comd2_Click(3);
+    cancel = true;
+}
+
+void Fr1::NOcommd_Click() {
+    putShown(Fer6, false);
+    quitask = false;
+    openfile.clear();
+    focusTo(OK);
+}
+
+void Fr1::onok_Click() {
+    if (!openfile.isEmpty()) {
+        platform::shellOpen(platform::programDir() + openfile);
+        openfile.clear();
+        putShown(Fer6, false);
+        focusTo(OK);
+        return;
+    }
+    if (quitask) {
+        systemset();
+        // The autosave wrote the match within the last second; this keeps that second too.
+        if (Timer5.enabled()) alldatasave();
+        if (scoreboard) scoreboard->hide();
+        if (endProgram) {
+            endProgram();
+        } else {
+            QCoreApplication::exit(0);
+        }
+        return;
+    }
+    matchReset();
+}
+
+void Fr1::matchReset() {
+    auto& m = match();
+    visblelab();
+
+    if (Co1) Co1->setText(periodText(1));
+    if (numlab) numlab->setText(periodText(1));
+
+    m.alltime = m.delalltime;
+    btime();
+    if (timelab) timelab->setForeColor(Yellow);
+    if (scoreboard && board().timelab) board().timelab->setForeColor(Red);
+
+    m.numa1 = m.numb1 = 0;
+    for (platform::Label* d : denumlab) putCaption(d, QStringLiteral("0"));
+    datanum();
+
+    m.allfan1 = m.allfan2 = 0;
+    showfan();
+
+    m.time24 = 24;
+    putCaption(lab24, QStringLiteral("24"));
+    if (scoreboard) putCaption(board().lab24, QStringLiteral("24"));
+
+    m.puasea = m.puaseb = 0;
+    showpuase();
+
+    for (int i = 0; i < 12; ++i) {
+        m.playfoulA[i] = m.playfoulB[i] = 0;
+        m.playpointA[i] = m.playpointB[i] = 0;
+    }
+
+    showBothRosters();
+
+    putShown(Fer6, false);
+    focusTo(OK);
+}
+
+// ---- the buttons that open the team dialogs ----
+
+void Fr1::commd1_Click() {
+    auto& m = match();
+    m.listA = true;
+    m.listB = false;
+    openUserframe();
+    focusTo(OK);
+}
+
+void Fr1::commd2_Click() {
+    auto& m = match();
+    m.listB = true;
+    m.listA = false;
+    openUserframe();
+    focusTo(OK);
+}
+
+void Fr1::setballcommda_Click(int index) {
+    if (index == 0) commd1_Click();
+    else if (index == 1) commd2_Click();
+    else return;
+    focusTo(OK);
+}
+
+void Fr1::a1_Click(int index) {
+    auto& m = match();
+    if (index == 0) {
+        m.subA = true;
+        commd1_Click();
+    } else if (index == 1) {
+        m.subB = true;
+        commd2_Click();
+    } else {
+        return;
+    }
+    focusTo(OK);
+}
+
+void Fr1::onballA1_Click() {
+    match().teamside = 1;
+    openBalladd();
+}
+
+void Fr1::onballB2_Click() {
+    match().teamside = 2;
+    openBalladd();
+}
 
 }  // namespace console

@@ -1,0 +1,125 @@
+#!/usr/bin/env bash
+# The console's close box, the exit through the confirmation panel and the report export,
+# on the real program in a virtual X server.
+set -euo pipefail
+program="$(cd "$1" && pwd)"
+if [ -z "${E2E_INSIDE_X:-}" ]; then
+  export E2E_INSIDE_X=1
+  exec xvfb-run -a -s "-screen 0 1920x1080x24" bash "$0" "$@"
+fi
+
+work="$(mktemp -d)"
+pid=""
+cleanup() {
+  [ -n "$pid" ] && kill -9 "$pid" 2>/dev/null || true
+  rm -rf "$work"
+}
+trap cleanup EXIT
+cp -r "$program" "$work/program"
+export HOME="$work/home" XDG_DATA_HOME="$work/home/.local/share"
+mkdir -p "$HOME"
+
+fail() { echo "FAIL: $*"; exit 1; }
+
+# What the close box of a window manager sends: WM_DELETE_WINDOW. Xvfb runs no window manager.
+cat > "$work/close.c" <<'EOF'
+#include <X11/Xlib.h>
+#include <stdlib.h>
+int main(int argc, char** argv) {
+    if (argc < 2) return 2;
+    Display* d = XOpenDisplay(NULL);
+    if (!d) return 1;
+    Window w = (Window)strtoul(argv[1], NULL, 0);
+    XEvent e = {0};
+    e.xclient.type = ClientMessage;
+    e.xclient.window = w;
+    e.xclient.message_type = XInternAtom(d, "WM_PROTOCOLS", False);
+    e.xclient.format = 32;
+    e.xclient.data.l[0] = (long)XInternAtom(d, "WM_DELETE_WINDOW", False);
+    e.xclient.data.l[1] = CurrentTime;
+    XSendEvent(d, w, False, NoEventMask, &e);
+    XCloseDisplay(d);
+    return 0;
+}
+EOF
+cc=$(command -v cc || command -v gcc || true)
+if [ -n "$cc" ]; then "$cc" -o "$work/close" "$work/close.c" -lX11; else g++ -x c -o "$work/close" "$work/close.c" -lX11; fi
+
+find_window() {
+  for _ in $(seq 1 100); do
+    local w
+    w=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n1 || true)
+    [ -n "$w" ] && { echo "$w"; return 0; }
+    sleep 0.1
+  done
+  return 1
+}
+# Pixels of the panel's yellow inside the console window.
+yellow() {
+  import -window root "$work/shot.png"
+  convert "$work/shot.png" -crop "${WIDTH}x${HEIGHT}+${X}+${Y}" +repage -fill black +opaque "rgb(255,255,0)" \
+    -fill white -opaque "rgb(255,255,0)" -format "%[fx:int(mean*w*h+0.5)]" info:
+}
+# A click at a point of the console given in twips (15 to the pixel here).
+click() {
+  xdotool mousemove $((X + $1 / 15)) $((Y + $2 / 15)) click 1
+  sleep 0.7
+}
+close_box() {
+  "$work/close" "$console"
+  sleep 0.7
+}
+# Panel buttons and the export button, centres in twips of the console.
+ok_button="3202 2692"
+cancel_button="4432 2692"
+export_button="8085 2265"
+
+cd "$work/program"
+./scoreboard & pid=$!
+console=$(find_window '^2016Trevasco$') || fail "the console did not appear"
+board=$(find_window '^Trevasco$') || fail "the scoreboard did not appear"
+# The scoreboard stays on top; it is placed off the console, as the hall's LED area is.
+xdotool windowmove "$board" 1150 0
+sleep 0.5
+eval "$(xdotool getwindowgeometry --shell "$console")"
+base=$(yellow)
+
+# The close box asks the exit question and the program keeps running.
+close_box
+kill -0 "$pid" 2>/dev/null || fail "the close box ended the program"
+[ -n "$(xdotool search --onlyvisible --name '^2016Trevasco$' 2>/dev/null)" ] || fail "the close box closed the console"
+asked=$(yellow)
+[ "$asked" -gt $((base + 10000)) ] || fail "no question after the close box (yellow pixels $base -> $asked)"
+echo "ok: the close box asks (yellow pixels $base -> $asked) and the program runs on"
+click $cancel_button
+after=$(yellow)
+[ "$after" -lt $((base + 1000)) ] || fail "取消 did not hide the panel (yellow pixels $after)"
+echo "ok: 取消 hides the question"
+
+# "导出数据" writes the report under data/ and offers to open it.
+report="data/篮球社团A队 VS 篮球社团B队-($(date +%Y-%-m-%-d)).txt"
+click $export_button
+for _ in $(seq 1 30); do [ -f "$report" ] && break; sleep 0.1; done
+[ -f "$report" ] || fail "no report at $report (data/: $(ls data 2>&1 | tr '\n' ' '))"
+lines=$(grep -c $'\r$' "$report" || true)
+[ "$lines" -eq 22 ] || fail "the report has $lines CR LF lines, not 22"
+head -c 3 "$report" | grep -q $'\xEF\xBB\xBF' && fail "the report starts with a byte-order mark"
+grep -q "号 码   姓   名      犯规   得分 号 码    姓   名       犯规 得分 " "$report" || fail "no roster header in the report"
+offered=$(yellow)
+[ "$offered" -gt $((base + 10000)) ] || fail "the export did not ask whether to open the report"
+click $cancel_button
+echo "ok: 导出数据 wrote $report (22 lines) and asked to open it"
+
+# The close box again, then "确定": the program ends with 0 and has saved its settings.
+rm -f data/system.db
+close_box
+click $ok_button
+rc=0
+for _ in $(seq 1 50); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
+kill -0 "$pid" 2>/dev/null && fail "确定 on the exit question did not end the program"
+wait "$pid" || rc=$?
+pid=""
+[ "$rc" -eq 0 ] || fail "the program ended with $rc"
+echo "ok: 确定 ended the program with exit code 0"
+[ -s data/system.db ] || fail "data/system.db was not written at the exit"
+echo "ok: data/system.db written at the exit"
