@@ -99,6 +99,7 @@ balladd::balladd(console::Fr1& console) : platform::Window(&console), console_(c
     lab1[3] = label(this, QStringLiteral("球队列表: "), 3615, 510);
     lab1[4] = label(this, QString(), 5715, 510);
     lab1[4]->setAlignment(platform::Align::Center);
+    countCentre_ = lab1[4]->left() + lab1[4]->width() / 2;
     updata = button(QStringLiteral("刷新"), 6570, 420, 645, 345);
     updata->setBackColor(Qt::black);
     updata->setForeColor(Qt::white);
@@ -263,6 +264,8 @@ void balladd::Timer1_Timer() {
 
 void balladd::Timer2_Timer() {
     lab1[4]->setCaption(QStringLiteral("      共：") + QString::number(File1->listCount()) + QStringLiteral(" 队"));
+    // A centred label grows about its centre, which keeps the count clear of "刷新".
+    lab1[4]->moveTwips(countCentre_ - lab1[4]->width() / 2, lab1[4]->top());
 }
 
 // ---- browse, add, edit, delete ----

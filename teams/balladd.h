@@ -84,6 +84,7 @@ private:
 
     console::Fr1& console_;
     bool quietPick_ = false;
+    float countCentre_ = 0;
 };
 
 }  // namespace teams

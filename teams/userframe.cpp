@@ -35,10 +35,10 @@ userframe::userframe(console::Fr1& console) : platform::Window(&console), consol
     T1->setAlignment(platform::Align::Center);
 
     F1 = new platform::Frame(this);
-    F1->setGeometryTwips(30, 420, 2430, 3525);
+    F1->setGeometryTwips(30, 420, 2340, 3525);
     F1->setBackColor(backColor());
     Label3 = new platform::Label(F1, QStringLiteral("号码  姓名 上场 得分 犯规"));
-    Label3->moveTwips(90, 75);
+    Label3->moveTwips(30, 75);
     for (int i = 0; i < 12; ++i) {
         const float top = 300 + 262 * i;
         auto box = [&](float left, float width) {
@@ -47,17 +47,17 @@ userframe::userframe(console::Fr1& console) : platform::Window(&console), consol
             t->setAlignment(platform::Align::Center);
             return t;
         };
-        ntxt1[i] = box(60, 315);
+        ntxt1[i] = box(45, 285);
         ntxt1[i]->setMaxLength(2);
         digitFilter(ntxt1[i]);
-        Tex[i] = box(420, 690);
+        Tex[i] = box(360, 810);
         dropBar(Tex[i]);
         Ch1[i] = new platform::CheckBox(F1);
-        Ch1[i]->setGeometryTwips(1185, top, 240, 255);
+        Ch1[i]->setGeometryTwips(1200, top, 240, 255);
         Ch1[i]->setBackColor(backColor());
         Ch1[i]->onClick = [this, i] { Ch1_Click(i); };
-        ntxt2[i] = box(1545, 315);
-        ntxt3[i] = box(1995, 315);
+        ntxt2[i] = box(1500, 300);
+        ntxt3[i] = box(1950, 300);
         for (auto* t : {ntxt2[i], ntxt3[i]}) {
             t->setMaxLength(2);
             digitFilter(t);
@@ -66,19 +66,19 @@ userframe::userframe(console::Fr1& console) : platform::Window(&console), consol
     }
 
     lab1_1 = new platform::Label(this, QStringLiteral("主教练:"));
-    lab1_1->moveTwips(2535, 480);
+    lab1_1->moveTwips(2460, 480);
     T2 = new platform::TextBox(this);
-    T2->setGeometryTwips(2535, 720, 1020, 300);
+    T2->setGeometryTwips(2460, 720, 1095, 300);
 
     auto button = [this](const QString& caption, float l, float t, float w, float h) {
         auto* b = new platform::PushButton(this, caption);
         b->setGeometryTwips(l, t, w, h);
         return b;
     };
-    allclecommd = button(QStringLiteral("全部清空"), 2535, 1260, 1020, 435);
-    cleanumcommd = button(QStringLiteral("清空数值"), 2535, 1800, 1020, 435);
-    asavecommd = button(QStringLiteral("保存"), 30, 4020, 1155, 420);
-    cancelcommd = button(QStringLiteral("取消"), 1305, 4020, 1155, 420);
+    allclecommd = button(QStringLiteral("全部清空"), 2460, 1260, 1095, 435);
+    cleanumcommd = button(QStringLiteral("清空数值"), 2460, 1800, 1095, 435);
+    asavecommd = button(QStringLiteral("保存"), 30, 4020, 1110, 420);
+    cancelcommd = button(QStringLiteral("取消"), 1260, 4020, 1110, 420);
     allclecommd->onClick = [this] { allclecommd_Click(); };
     cleanumcommd->onClick = [this] { cleanumcommd_Click(); };
     asavecommd->onClick = [this] { asavecommd_Click(); };
