@@ -175,6 +175,40 @@ TEST_F(TeamManager, SaveWritesFilledRowsWithTheirCounts) {
               QStringLiteral("ballname12=T\r\nballxao12= c \r\nAB=7|甲|2|-1\r\nAB=07|丙|0|3\r\nAB=12|丁|0|0\r\n"));
 }
 
+TEST_F(TeamManager, SavedRowsReadBackPackedFromRowZero) {
+    manager(1, [&](balladd& d) {
+        addTeam(d, "T", "", {{"1", "a", "3", "1"}, {}, {}, {"4", "b"}, {}, {}, {}, {"8", "c", "2", "2"}});
+        d.Com1->setText("T");
+        EXPECT_EQ(column(d.ntxt1), QStringList({"1", "4", "8", "", "", "", "", "", "", "", "", ""}));
+        EXPECT_EQ(column(d.ntxt2), QStringList({"3", "0", "2", "0", "0", "0", "0", "0", "0", "0", "0", "0"}));
+        d.cancelcommd->click();
+    });
+}
+
+TEST_F(TeamManager, PickFillsTheFormAsTheFileSays) {
+    QString lines = "ballxao12=C\r\nAB=9|x\r\nAB=\r\nBALLNAME12=caps\r\nAB=5|y|1|2|extra\r\n";
+    for (int i = 0; i < 10; ++i) lines += QStringLiteral("AB=%1|p%1|0|0\r\n").arg(i + 10);
+    putTeam("F", lines);
+    putTeam("E", "");
+    manager(1, [&](balladd& d) {
+        d.T1->setText("kept");
+        d.Com1->setText("F");
+        EXPECT_EQ(d.T1->text(), "kept");  // no name line: the box keeps its text
+        EXPECT_EQ(d.T2->text(), "C");
+        EXPECT_EQ(column(d.ntxt1, 4), QStringList({"9", "", "5", "10"}));
+        EXPECT_EQ(column(d.Tex, 4), QStringList({"x", "", "y", "p10"}));
+        EXPECT_EQ(column(d.ntxt2, 3), QStringList({"0", "0", "1"}));
+        EXPECT_EQ(column(d.ntxt3, 3), QStringList({"0", "0", "2"}));
+        EXPECT_EQ(d.Tex[11]->text(), "p18");  // the thirteenth line fills no row
+        d.Com1->setText("E");
+        EXPECT_EQ(d.T1->text(), "kept");
+        EXPECT_EQ(d.T2->text(), "C");
+        EXPECT_EQ(column(d.Tex), QStringList(12, QString()));
+        EXPECT_EQ(column(d.ntxt3), QStringList(12, "0"));
+        d.cancelcommd->click();
+    });
+}
+
 TEST_F(TeamManager, RoundTripThroughTheFileAndThePick) {
     manager(1, [&](balladd& d) {
         addTeam(d, QStringLiteral("红,蓝"), QStringLiteral("张, 李"),
@@ -297,6 +331,23 @@ TEST_F(TeamManager, AddThatCannotBeWrittenSaysSo) {
         EXPECT_EQ(d.Tex[0]->text(), "a");
         d.cancelcommd->click();
     });
+}
+
+TEST_F(TeamManager, RenameNeverRemovesAFileOutsideTheLibrary) {
+    // The old name comes from the file's own first line, which may name a path.
+    putTeam("odd", "ballname12=../data/keep\r\nAB=1|a|0|0\r\n");
+    writeFile(env.path("data/keep.ini"), "stays");
+    manager(1, [&](balladd& d) {
+        d.File1->setListIndex(fileRow(d, "odd.ini"));
+        d.setbutton->click();
+        EXPECT_EQ(d.oldname, "../data/keep");
+        d.T1->setText("plain");
+        d.savebutton->click();
+        EXPECT_EQ(env.messages.back().text, QStringLiteral("球队信息保存成功！"));
+        d.cancelcommd->click();
+    });
+    EXPECT_EQ(readFile(env.path("data/keep.ini")), "stays");
+    EXPECT_TRUE(hasTeam("plain"));
 }
 
 TEST_F(TeamManager, CancelEditAnsweredNoKeepsEditingTheOldName) {
