@@ -37,12 +37,6 @@ void dropBar(platform::TextBox* box) {
     };
 }
 
-QString shirtText(const QString& no) {
-    const auto v = common::readNumber(no);
-    if (!v || *v < 10) return QStringLiteral("0") + no;
-    return no;
-}
-
 namespace {
 // Rounded down and kept within the range a text of digits can stand for here.
 std::optional<qint64> floorOf(const QString& text) {

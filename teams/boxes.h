@@ -15,9 +15,6 @@ void zeroWhenLeftEmpty(platform::TextBox* box);
 // typed or pasted.
 void dropBar(platform::TextBox* box);
 
-// "0" before a number below 10 or a text that is no number, as the scoreboard shows it.
-QString shirtText(const QString& no);
-
 // A number box's text as the match state keeps it: the number rounded down, in plain digits;
 // empty for a text that is no number.
 QString storedNumber(const QString& text);

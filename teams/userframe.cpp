@@ -100,7 +100,7 @@ void userframe::load() {
         int r = 0;
         for (int k = 0; k < 12; ++k) {
             if (player[k].trimmed().isEmpty()) continue;
-            ntxt1[r]->setText(shirtText(no[k]));
+            ntxt1[r]->setText(console::Fr1::shirtText(no[k]));  // as the scoreboard shows it
             Tex[r]->setText(player[k]);
             ntxt2[r]->setText(QString::number(points[k]));
             ntxt3[r]->setText(QString::number(fouls[k]));
