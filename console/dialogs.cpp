@@ -10,11 +10,13 @@ namespace console {
 void Fr1::openUserframe() {
     teams::userframe dialog(*this);
     dialog.showModal();
+    dialog.closed();  // however it was closed
 }
 
 void Fr1::openBalladd() {
     teams::balladd dialog(*this);
     dialog.showModal();
+    dialog.closed();  // however it was closed
 }
 
 // Filled in with the display-adjustment dialog.

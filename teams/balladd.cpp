@@ -3,7 +3,6 @@
 
 #include <QFile>
 #include <QFileInfo>
-#include <QHideEvent>
 
 #include "console/Fr1.h"
 #include "platform/screen.h"
@@ -125,6 +124,7 @@ balladd::balladd(console::Fr1& console) : platform::Window(&console), console_(c
     asavecommd->onClick = [this] { asavecommd_Click(); };
     savelist->onClick = [this] { savelist_Click(); };
     cancelcommd->onClick = [this] { cancelcommd_Click(); };
+    onClosed = [this] { closed(); };  // the close box
 
     Timer1.setInterval(1000);
     Timer2.setInterval(500);
@@ -155,9 +155,14 @@ balladd::balladd(console::Fr1& console) : platform::Window(&console), console_(c
     Timer2.setEnabled(true);
 }
 
-void balladd::hideEvent(QHideEvent* e) {
-    platform::Window::hideEvent(e);
-    if (e->spontaneous()) return;
+void balladd::closeForm() {
+    closed();
+    hide();
+}
+
+void balladd::closed() {
+    if (closed_) return;
+    closed_ = true;
     Timer1.setEnabled(false);
     Timer2.setEnabled(false);
     // However the dialog closes, the autosave runs again.
@@ -469,9 +474,9 @@ void balladd::apply() {
     if (m.teamside == 2) serve(m.ballname2, m.ballxao2, m.playnoB, m.playnameB, m.playfoulB, m.playpointB);
     console_.showballset();
     console_.Timer9.setEnabled(true);
-    hide();
+    closeForm();
 }
 
-void balladd::cancelcommd_Click() { hide(); }
+void balladd::cancelcommd_Click() { closeForm(); }
 
 }  // namespace teams

@@ -73,10 +73,11 @@ public:
     bool keepdata = false;
     QString combotext;
 
-protected:
-    void hideEvent(QHideEvent* e) override;
+    // What every close does, however the dialog closes; runs once.
+    void closed();
 
 private:
+    void closeForm();
     void readInto(const QString& path);
     void apply();
     bool editing() const { return savebutton->enabled(); }
@@ -85,6 +86,7 @@ private:
     console::Fr1& console_;
     bool quietPick_ = false;
     float countCentre_ = 0;
+    bool closed_ = false;
 };
 
 }  // namespace teams

@@ -2,7 +2,6 @@
 #include "teams/userframe.h"
 
 #include <QApplication>
-#include <QHideEvent>
 #include <QPalette>
 
 #include "common/numbers.h"
@@ -83,6 +82,7 @@ userframe::userframe(console::Fr1& console) : platform::Window(&console), consol
     cleanumcommd->onClick = [this] { cleanumcommd_Click(); };
     asavecommd->onClick = [this] { asavecommd_Click(); };
     cancelcommd->onClick = [this] { cancelcommd_Click(); };
+    onClosed = [this] { closed(); };  // the close box
 
     load();
 }
@@ -205,14 +205,19 @@ void userframe::asavecommd_Click() {
 
     console_.showballset();
     console_.Timer9.setEnabled(true);
+    closeForm();
+}
+
+void userframe::cancelcommd_Click() { closeForm(); }
+
+void userframe::closeForm() {
+    closed();
     hide();
 }
 
-void userframe::cancelcommd_Click() { hide(); }
-
-void userframe::hideEvent(QHideEvent* e) {
-    platform::Window::hideEvent(e);
-    if (e->spontaneous()) return;
+void userframe::closed() {
+    if (closed_) return;
+    closed_ = true;
     // Every close ends substitution mode, so the next "球员信息" opens in normal mode.
     auto& m = console::match();
     m.subA = false;

@@ -37,16 +37,17 @@ public:
     void cancelcommd_Click();
 
     bool substitution() const { return substitution_; }
-
-protected:
-    void hideEvent(QHideEvent* e) override;
+    // What every close does, however the dialog closes; runs once.
+    void closed();
 
 private:
+    void closeForm();
     void load();
     void rowColours(int i, bool marked);
 
     console::Fr1& console_;
     bool substitution_ = false;
+    bool closed_ = false;
 };
 
 }  // namespace teams

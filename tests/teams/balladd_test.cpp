@@ -570,6 +570,8 @@ TEST_F(TeamManager, AutosaveRestsWhileOpenAndRunsAgainAfterEveryClose) {
         manager(1, [&](balladd& d) {
             EXPECT_FALSE(fr().Timer5.enabled()) << k;
             closes[k](d);
+            EXPECT_FALSE(d.isVisible()) << k;
+            EXPECT_TRUE(fr().Timer5.enabled()) << k;  // at the close itself
         });
         EXPECT_TRUE(fr().Timer5.enabled()) << k;
         EXPECT_EQ(fr().Timer9.enabled(), k == 3) << k;  // only the apply returns the focus

@@ -278,7 +278,12 @@ TEST_F(PlayerList, SubstitutionModeChangesOnlyTheMarks) {
 
 TEST_F(PlayerList, EveryCloseEndsSubstitutionMode) {
     fillSlots(0, {"4"}, {"甲"});
-    playerList(0, true, [&](userframe& d) { d.close(); });
+    playerList(0, true, [&](userframe& d) {
+        EXPECT_TRUE(d.substitution());
+        d.close();
+        EXPECT_FALSE(d.isVisible());
+        EXPECT_FALSE(m().subA);  // at the close itself
+    });
     EXPECT_FALSE(m().subA);
     playerList(0, false, [&](userframe& d) {
         EXPECT_FALSE(d.substitution());
