@@ -1,0 +1,93 @@
+#include "teams/rosterfile.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+#include "common/atomicfile.h"
+#include "common/codepage.h"
+#include "common/keyvalue.h"
+#include "platform/screen.h"
+
+namespace teams {
+
+namespace {
+
+const QString kName = QStringLiteral("ballname12=");
+const QString kCoach = QStringLiteral("ballxao12=");
+const QString kRow = QStringLiteral("AB=");
+constexpr int kRows = 12;
+
+void addLine(QByteArray& out, const QString& key, const QString& value) {
+    QString line = key + value;
+    // The reader ends a value at a comma or a line end unless the item is quoted.
+    if (value.contains(u',') || value.contains(u'\r') || value.contains(u'\n'))
+        line = u'"' + line + u'"';
+    out += common::toAnsi(line);
+    out += "\r\n";
+}
+
+}  // namespace
+
+RosterFileData readRosterFile(const QByteArray& bytes) {
+    RosterFileData d;
+    const common::KeyValueReader reader(bytes);
+    for (const QString& v : reader.items()) {
+        if (v.startsWith(kName)) d.name = v.mid(kName.size()).trimmed();
+        if (v.startsWith(kCoach)) d.coach = v.mid(kCoach.size()).trimmed();
+        if (v.startsWith(kRow) && int(d.rows.size()) < kRows) d.rows.push_back(v.mid(kRow.size()).split(u'|'));
+    }
+    return d;
+}
+
+QByteArray rosterFileBytes(const QString& name, const QString& coach, const std::vector<RosterPlayer>& players) {
+    QByteArray out;
+    addLine(out, kName, name);
+    addLine(out, kCoach, coach);
+    for (const RosterPlayer& p : players)
+        addLine(out, kRow,
+                p.no.trimmed() + u'|' + p.name.trimmed() + u'|' + QString::number(p.points) + u'|' +
+                    QString::number(p.fouls));
+    return out;
+}
+
+std::vector<RosterPlayer> rosterPlayers(const std::array<QString, 12>& no, const std::array<QString, 12>& name,
+                                        const std::array<qint16, 12>& points, const std::array<qint16, 12>& fouls) {
+    std::vector<RosterPlayer> out;
+    for (int i = 0; i < kRows; ++i)
+        if (!no[i].trimmed().isEmpty() && !name[i].trimmed().isEmpty())
+            out.push_back({no[i], name[i], points[i], fouls[i]});
+    return out;
+}
+
+bool isFileSafeTeamName(const QString& name) {
+    const QString n = name.trimmed();
+    if (n.isEmpty() || n == QLatin1String(".") || n == QLatin1String("..")) return false;
+    for (QChar c : n)
+        if (QStringLiteral("\\/:*?\"<>|").contains(c)) return false;
+    return true;
+}
+
+QString rosterFolder() { return platform::programDir() + QStringLiteral("/config"); }
+
+QString rosterFilePath(const QString& teamName) {
+    if (!isFileSafeTeamName(teamName)) return {};
+    return rosterFolder() + u'/' + teamName.trimmed() + QStringLiteral(".ini");
+}
+
+bool writeRosterFile(const QString& teamName, const QByteArray& bytes) {
+    const QString path = rosterFilePath(teamName);
+    if (path.isEmpty()) return false;
+    if (!QDir().mkpath(rosterFolder())) return false;
+    return common::writeFileAtomic(path, bytes);
+}
+
+bool createRosterFileIfMissing(const QString& teamName, const QString& coach, const std::array<QString, 12>& no,
+                               const std::array<QString, 12>& name, const std::array<qint16, 12>& points,
+                               const std::array<qint16, 12>& fouls) {
+    if (teamName.isEmpty()) return false;
+    const QString path = rosterFilePath(teamName);
+    if (path.isEmpty() || QFileInfo::exists(path)) return false;
+    return writeRosterFile(teamName, rosterFileBytes(teamName, coach, rosterPlayers(no, name, points, fouls)));
+}
+
+}  // namespace teams
