@@ -193,6 +193,10 @@ void Fr1::setSizeText(const QString& text) {
     if (St1) St1->setPanelText(2, text);
 }
 
+QRectF Fr1::consoleGeometry() const { return QRectF(left(), top(), width(), height()); }
+
+void Fr1::setAutosave(bool on) { Timer5.setEnabled(on); }
+
 // The "显示屏可拖动" option belongs to the settings page; until it exists the board stays put.
 bool Fr1::dragAllowed() const { return false; }
 
