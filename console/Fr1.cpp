@@ -200,4 +200,8 @@ void Fr1::setSizeText(const QString& text) {
     if (St1) St1->setPanelText(2, text);
 }
 
+QRectF Fr1::consoleGeometry() const { return QRectF(left(), top(), width(), height()); }
+
+void Fr1::setAutosave(bool on) { Timer5.setEnabled(on); }
+
 }  // namespace console

@@ -27,6 +27,8 @@ public:
     void setSizeText(const QString& text) override;
     bool dragAllowed() const override;
     void systemset() override;  // settings file (filled in by the settings-file work)
+    QRectF consoleGeometry() const override;
+    void setAutosave(bool on) override;  // Timer5
 
     // ---- console state and start-up (Fr1.cpp) ----
     qint16 tenths = 10;

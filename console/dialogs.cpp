@@ -1,5 +1,6 @@
 // The dialogs the console opens.
 #include "Fr1.h"
+#include "display/frset.h"
 #include "teams/balladd.h"
 #include "teams/userframe.h"
 
@@ -19,7 +20,13 @@ void Fr1::openBalladd() {
     dialog.closed();  // however it was closed
 }
 
-// Filled in with the display-adjustment dialog.
-void Fr1::openFrset() {}
+// Modeless; a dialog that a drag of the scoreboard made hidden is only shown.
+void Fr1::openFrset() {
+    if (!scoreboard) return;
+    display::frset& d = scoreboard->frsetDialog();
+    d.showModeless();
+    d.raise();
+    d.activateWindow();
+}
 
 }  // namespace console

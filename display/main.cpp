@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "console/matchstate.h"
+#include "display/frset.h"
 #include "platform/screen.h"
 #include "platform/services.h"
 #include "steps.h"
@@ -189,9 +190,10 @@ main::main(ConsoleLink* console) : Timer1(1000), console_(console) {
     Timer1.onTick = [this] { showDateTime(); };
     Timer1.setEnabled(true);
     onResize = [this] { layout(); };
+    wireDrag();
 }
 
-main::~main() = default;
+main::~main() { delete frset_; }
 
 void main::raiseCovers() {
     for (auto* c : noframe1) c->raise();

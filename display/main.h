@@ -1,6 +1,7 @@
 #pragma once
 #include <QDateTime>
 #include <QLocale>
+#include <QRectF>
 #include <array>
 #include <functional>
 
@@ -10,6 +11,8 @@
 
 namespace display {
 
+class frset;
+
 // What the scoreboard asks of the console window.
 class ConsoleLink {
 public:
@@ -17,6 +20,11 @@ public:
     virtual void setSizeText(const QString& text) = 0;  // panel 2 of the console's status bar
     virtual bool dragAllowed() const = 0;                // the console's "显示屏可拖动" box
     virtual void systemset() = 0;                        // save the settings file
+    // The console window's left, top, width and height in twips; the adjustment dialog is
+    // placed from them.
+    virtual QRectF consoleGeometry() const { return {}; }
+    // Switches the console's 1-second autosave of the match state on or off.
+    virtual void setAutosave(bool on) { (void)on; }
 };
 
 // The five foul marks of one roster row; a mark that does not exist yet is null.
@@ -78,7 +86,20 @@ public:
     // Where the date and time come from; tests set a fixed clock.
     std::function<QDateTime()> clock = [] { return QDateTime::currentDateTime(); };
 
+    // Dragging (drag.cpp). The press point on a drag source, in that source's twips.
+    float grabx = 0, graby = 0;
+    void dragDown(const platform::MouseArgs& a);
+    void dragMove(const platform::MouseArgs& a);
+    void dragUp(bool saves);
+    // The adjustment dialog, created hidden on the first touch; null while it does not exist.
+    frset& frsetDialog();
+    frset* frsetIfAny() const { return frset_; }
+    void frsetClosed(frset* d);  // the dialog has closed and is going away
+
 private:
+    void wireDrag();
+    frset* frset_ = nullptr;
+
     // Places every element for a drawing area of w x h twips. With fit off the fonts keep
     // their sizes (the arrangement before the first pass).
     void arrange(float w, float h, bool fit);

@@ -164,7 +164,8 @@ void Window::mouse(QMouseEvent* e) {
     a.x = float(e->position().x()) * twipsPerPixelX();
     a.y = float(e->position().y()) * twipsPerPixelY();
     if (e->type() == QEvent::MouseMove) {
-        a.button = (e->buttons() & Qt::LeftButton ? LeftButton : 0) | (e->buttons() & Qt::RightButton ? RightButton : 0);
+        a.button = (e->buttons() & Qt::LeftButton ? LeftButton : 0) | (e->buttons() & Qt::RightButton ? RightButton : 0) |
+                   (e->buttons() & Qt::MiddleButton ? MiddleButton : 0);
         if (onMouseMove) onMouseMove(a);
     } else {
         a.button = mouseButtonOf(e->button());

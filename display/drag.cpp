@@ -1,0 +1,60 @@
+// Dragging the scoreboard with the mouse, and the adjustment dialog it keeps up to date.
+#include <cmath>
+
+#include "display/frset.h"
+#include "display/main.h"
+#include "platform/screen.h"
+
+namespace display {
+
+void main::wireDrag() {
+    // The window's background and its drawing area save the settings on every release; the
+    // header band and the title move the window just the same but save nothing.
+    onMouseDown = [this](const platform::MouseArgs& a) { dragDown(a); };
+    onMouseMove = [this](const platform::MouseArgs& a) { dragMove(a); };
+    onMouseUp = [this](const platform::MouseArgs&) { dragUp(true); };
+    F22->onMouseDown = onMouseDown;
+    F22->onMouseMove = onMouseMove;
+    F22->onMouseUp = onMouseUp;
+    F33->onMouseDown = onMouseDown;
+    F33->onMouseMove = onMouseMove;
+    F33->onMouseUp = [this](const platform::MouseArgs&) { dragUp(false); };
+    balltile->onMouseDown = onMouseDown;
+    balltile->onMouseMove = onMouseMove;
+    balltile->onMouseUp = F33->onMouseUp;
+}
+
+void main::dragDown(const platform::MouseArgs& a) {
+    grabx = a.x;
+    graby = a.y;
+}
+
+void main::dragMove(const platform::MouseArgs& a) {
+    if (!console_ || !console_->dragAllowed()) return;
+    if (a.button != platform::LeftButton) return;
+    // The source moves with the window, so its point stays under the pointer. Only the
+    // position changes: no layout pass runs.
+    const float l = left() - grabx + a.x, t = top() - graby + a.y;
+    if (std::isfinite(l) && std::isfinite(t)) moveTwips(l, t, width(), height());
+    frset& d = frsetDialog();
+    d.T1[0]->setText(wholeText(left()));
+    d.T1[1]->setText(wholeText(top()));
+}
+
+void main::dragUp(bool saves) {
+    if (saves && console_) console_->systemset();
+}
+
+frset& main::frsetDialog() {
+    if (!frset_) frset_ = new frset(*this, console_);
+    return *frset_;
+}
+
+void main::frsetClosed(frset* d) {
+    if (frset_ != d) return;
+    frset_ = nullptr;
+    // It is closing from inside one of its own handlers: it goes once that has returned.
+    d->deleteLater();
+}
+
+}  // namespace display
