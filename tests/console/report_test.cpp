@@ -260,7 +260,8 @@ protected:
     void TearDown() override { Fr1::reportDay = {}; }
     Fr1& f() { return *console; }
     QString reportPath() const { return env.dir() + QStringLiteral("/data/篮球社团A队 VS 篮球社团B队-(2024-3-5).txt"); }
-    QStringList dataFiles() const { return QDir(env.path("data")).entryList(QDir::Files); }
+    // The reports in data/ (the match-state and settings files live there too).
+    QStringList dataFiles() const { return QDir(env.path("data")).entryList({QStringLiteral("*.txt")}, QDir::Files); }
 };
 
 TEST_F(ReportExport, WritesTheReportAndAsksWhetherToOpenIt) {
