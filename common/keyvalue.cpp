@@ -79,10 +79,14 @@ std::vector<QStringList> KeyValueReader::match(const QStringList& keys) const {
     return grouped;
 }
 
-void KeyValueWriter::add(const QString& key, const QString& value) {
-    bytes_ += toAnsi(key + value);
-    bytes_ += "\r\n";
+void addKeyValueLine(QByteArray& out, const QString& key, const QString& value) {
+    const QString line = key + value;
+    const bool quote = value.contains(u',') || value.contains(u'\r') || value.contains(u'\n');
+    out += toAnsi(quote ? u'"' + line + u'"' : line);
+    out += "\r\n";
 }
+
+void KeyValueWriter::add(const QString& key, const QString& value) { addKeyValueLine(bytes_, key, value); }
 
 void KeyValueWriter::addInt(const QString& key, qint64 value) {
     add(key, QString::number(value));

@@ -23,8 +23,8 @@ struct KeyValueEntry {
 //    commas and line ends inside are part of it; the quotes are not, and
 //    anything after the closing quote up to the next comma or line end is
 //    dropped. Without a closing quote the item runs to the end of the text.
-// Our writers never quote, so in practice a comma in a value cuts it there
-// and the rest becomes an item of its own, usually matching no key.
+// Our writers quote only a line whose value holds a comma or a line end, so
+// files without quotes read as they always have.
 // Empty items (an empty line, ",,") are kept; they match no key.
 class KeyValueReader {
 public:
@@ -50,9 +50,12 @@ private:
     QStringList items_;
 };
 
-// Builds a key=value file: one line "key" + "value" per add(), each ending
-// CR LF, encoded as GB18030. The key includes its "=" as the reader's keys
-// do; values are written as they are, nothing is quoted or escaped.
+// One line "key" + "value" ending CR LF, in GB18030. A value holding a comma
+// or a line end is written as one quoted item, so that it reads back whole.
+void addKeyValueLine(QByteArray& out, const QString& key, const QString& value);
+
+// Builds a key=value file line by line with addKeyValueLine. The key
+// includes its "=" as the reader's keys do.
 class KeyValueWriter {
 public:
     void add(const QString& key, const QString& value);

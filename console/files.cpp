@@ -7,6 +7,7 @@
 #include <QFileInfo>
 
 #include "Fr1.h"
+#include "teams/rosterfile.h"
 #include "common/atomicfile.h"
 #include "console/matchfile.h"
 #include "console/settingsfile.h"
@@ -54,17 +55,10 @@ void Fr1::alldataload() {
 void Fr1::alldatasave() {
     const auto& m = match();
     makeFolder(QStringLiteral("config"));
-    auto team = [&](const QString& name, const QString& coach, const std::array<QString, 12>& no,
-                    const std::array<QString, 12>& names, const std::array<qint16, 12>& points,
-                    const std::array<qint16, 12>& fouls) {
-        // A name that is no file name of the config folder gets no file.
-        if (!matchfile::teamFileNameAllowed(name)) return;
-        const QString path = dataPath(QStringLiteral("config/") + name + QStringLiteral(".ini"));
-        if (QFileInfo::exists(path)) return;
-        common::writeFileAtomic(path, matchfile::autosaveTeamFileBytes(name, coach, no, names, points, fouls));
-    };
-    team(m.ballname1, m.ballxao1, m.playnoA, m.playnameA, m.playpointA, m.playfoulA);
-    team(m.ballname2, m.ballxao2, m.playnoB, m.playnameB, m.playpointB, m.playfoulB);
+    // A team entered only on the console gets its roster file, so the team manager lists it;
+    // a name that is no file name of the config folder gets none.
+    teams::createRosterFileIfMissing(m.ballname1, m.ballxao1, m.playnoA, m.playnameA, m.playpointA, m.playfoulA);
+    teams::createRosterFileIfMissing(m.ballname2, m.ballxao2, m.playnoB, m.playnameB, m.playpointB, m.playfoulB);
     common::writeFileAtomic(dataPath(QStringLiteral("data/config.db")), matchfile::matchFileBytes(m, sun));
 }
 

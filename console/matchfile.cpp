@@ -105,15 +105,8 @@ void apply(const Value& v, matchstate& m, qint16& sun) {
     }
 }
 
-void addLine(QByteArray& out, const QString& key, const QString& value) {
-    const QString line = key + value;
-    const bool quote = value.contains(u',') || value.contains(u'\r') || value.contains(u'\n');
-    out += common::toAnsi(quote ? QStringLiteral("\"") + line + QStringLiteral("\"") : line);
-    out += "\r\n";
-}
-
 namespace {
-void addInt(QByteArray& out, Key k, qint16 v) { addLine(out, keyText(k), QString::number(v)); }
+void addInt(QByteArray& out, Key k, qint16 v) { common::addKeyValueLine(out, keyText(k), QString::number(v)); }
 
 bool filled(const QString& no, const QString& name) {
     return !trimmedBlanks(no).isEmpty() && !trimmedBlanks(name).isEmpty();
@@ -128,15 +121,15 @@ QString rosterLine(const QString& no, const QString& name, qint16 first, qint16 
 QByteArray matchFileBytes(const matchstate& m, qint16 sun) {
     QByteArray out;
     out.reserve(2048);
-    addLine(out, keyText(Key::allname), m.allname);
+    common::addKeyValueLine(out, keyText(Key::allname), m.allname);
     addInt(out, Key::delalltime, m.delalltime);
     addInt(out, Key::alltime, m.alltime);
-    addLine(out, keyText(Key::ballname1), m.ballname1);
-    addLine(out, keyText(Key::ballname2), m.ballname2);
-    addLine(out, keyText(Key::ballxao1), m.ballxao1);
-    addLine(out, keyText(Key::ballxao2), m.ballxao2);
-    addLine(out, keyText(Key::ballzai1), m.ballzai1);
-    addLine(out, keyText(Key::ballzai2), m.ballzai2);
+    common::addKeyValueLine(out, keyText(Key::ballname1), m.ballname1);
+    common::addKeyValueLine(out, keyText(Key::ballname2), m.ballname2);
+    common::addKeyValueLine(out, keyText(Key::ballxao1), m.ballxao1);
+    common::addKeyValueLine(out, keyText(Key::ballxao2), m.ballxao2);
+    common::addKeyValueLine(out, keyText(Key::ballzai1), m.ballzai1);
+    common::addKeyValueLine(out, keyText(Key::ballzai2), m.ballzai2);
     addInt(out, Key::allfan1, m.allfan1);
     addInt(out, Key::allfan2, m.allfan2);
     addInt(out, Key::puasea, m.puasea);
@@ -146,46 +139,27 @@ QByteArray matchFileBytes(const matchstate& m, qint16 sun) {
     addInt(out, Key::sun, sun);
     for (size_t i = 0; i < 12; ++i) {
         if (filled(m.playnoA[i], m.playnameA[i]))
-            addLine(out, keyText(Key::A), rosterLine(m.playnoA[i], m.playnameA[i], m.playfoulA[i], m.playpointA[i]));
+            common::addKeyValueLine(out, keyText(Key::A), rosterLine(m.playnoA[i], m.playnameA[i], m.playfoulA[i], m.playpointA[i]));
         if (filled(m.playnoB[i], m.playnameB[i]))
-            addLine(out, keyText(Key::B), rosterLine(m.playnoB[i], m.playnameB[i], m.playfoulB[i], m.playpointB[i]));
+            common::addKeyValueLine(out, keyText(Key::B), rosterLine(m.playnoB[i], m.playnameB[i], m.playfoulB[i], m.playpointB[i]));
     }
     return out;
 }
 
 QByteArray defaultMatchFileBytes(int year, qint16 periodLength) {
     QByteArray out;
-    addLine(out, keyText(Key::allname), QString::number(year).rightJustified(4, u'0') + QStringLiteral("Trevasco"));
-    addLine(out, keyText(Key::delalltime), QStringLiteral("720"));
+    common::addKeyValueLine(out, keyText(Key::allname), QString::number(year).rightJustified(4, u'0') + QStringLiteral("Trevasco"));
+    common::addKeyValueLine(out, keyText(Key::delalltime), QStringLiteral("720"));
     addInt(out, Key::alltime, periodLength);
-    addLine(out, keyText(Key::ballname1), QStringLiteral("篮球社团A队"));
-    addLine(out, keyText(Key::ballname2), QStringLiteral("篮球社团B队"));
-    addLine(out, keyText(Key::ballxao1), QString());
-    addLine(out, keyText(Key::ballxao2), QString());
-    addLine(out, keyText(Key::allfan1), QStringLiteral("0"));
-    addLine(out, keyText(Key::allfan2), QStringLiteral("0"));
-    addLine(out, keyText(Key::puasea), QStringLiteral("0"));
-    addLine(out, keyText(Key::puaseb), QStringLiteral("0"));
+    common::addKeyValueLine(out, keyText(Key::ballname1), QStringLiteral("篮球社团A队"));
+    common::addKeyValueLine(out, keyText(Key::ballname2), QStringLiteral("篮球社团B队"));
+    common::addKeyValueLine(out, keyText(Key::ballxao1), QString());
+    common::addKeyValueLine(out, keyText(Key::ballxao2), QString());
+    common::addKeyValueLine(out, keyText(Key::allfan1), QStringLiteral("0"));
+    common::addKeyValueLine(out, keyText(Key::allfan2), QStringLiteral("0"));
+    common::addKeyValueLine(out, keyText(Key::puasea), QStringLiteral("0"));
+    common::addKeyValueLine(out, keyText(Key::puaseb), QStringLiteral("0"));
     return out;
-}
-
-QByteArray autosaveTeamFileBytes(const QString& name, const QString& coach, const std::array<QString, 12>& no,
-                                 const std::array<QString, 12>& names, const std::array<qint16, 12>& points,
-                                 const std::array<qint16, 12>& fouls) {
-    QByteArray out;
-    addLine(out, QStringLiteral("ballname12="), name);
-    addLine(out, QStringLiteral("ballxao12="), coach);
-    for (size_t i = 0; i < 12; ++i)
-        if (filled(no[i], names[i])) addLine(out, QStringLiteral("AB="), rosterLine(no[i], names[i], points[i], fouls[i]));
-    return out;
-}
-
-bool teamFileNameAllowed(const QString& name) {
-    if (name.isEmpty() || name == QLatin1String(".") || name == QLatin1String("..")) return false;
-    static const QString refused = QStringLiteral("\\/:*?\"<>|");
-    for (QChar c : name)
-        if (refused.contains(c) || c.unicode() < 32) return false;
-    return true;
 }
 
 }  // namespace console::matchfile

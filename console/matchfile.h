@@ -41,20 +41,6 @@ QByteArray matchFileBytes(const matchstate& m, qint16 sun);
 // The file written when there is none: 11 lines, the title from the year.
 QByteArray defaultMatchFileBytes(int year, qint16 periodLength);
 
-// The team roster file the autosave creates for a named team that has none: name and coach as
-// they are, then one "AB=" line per filled slot, points before fouls.
-QByteArray autosaveTeamFileBytes(const QString& name, const QString& coach, const std::array<QString, 12>& no,
-                                 const std::array<QString, 12>& names, const std::array<qint16, 12>& points,
-                                 const std::array<qint16, 12>& fouls);
-
-// Whether a team name can become the file name NAME.ini inside the config folder: not empty,
-// no path separator or character a file name cannot hold, and not "." or "..".
-bool teamFileNameAllowed(const QString& name);
-
-// A key=value line; a value holding a comma or a line end is written as one quoted item so
-// that it reads back whole.
-void addLine(QByteArray& out, const QString& key, const QString& value);
-
 // Drops a UTF-8 byte-order mark that an editor may have put at the start of the file.
 QByteArray withoutBom(const QByteArray& bytes);
 

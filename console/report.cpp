@@ -6,6 +6,7 @@
 #include "Fr1.h"
 #include "common/atomicfile.h"
 #include "common/codepage.h"
+#include "common/filename.h"
 #include "common/numbers.h"
 #include "console/matchpage.h"
 #include "platform/screen.h"
@@ -63,14 +64,6 @@ QString fileName(const matchstate& m, const QDate& day) {
     return QStringLiteral("/data/%1 VS %2-(%3-%4-%5).txt")
         .arg(m.ballname1, m.ballname2, QString::number(day.year()), QString::number(day.month()),
              QString::number(day.day()));
-}
-
-bool nameAllowed(const QString& teamName) {
-    if (teamName == QLatin1String(".") || teamName == QLatin1String("..")) return false;
-    static const QString refused = QStringLiteral("\\/:*?\"<>|");
-    for (QChar c : teamName)
-        if (refused.contains(c)) return false;
-    return true;
 }
 
 QByteArray text(const matchstate& m) {
@@ -145,7 +138,7 @@ void Fr1::outdatacommd_Click() {
     QString name;
     bool written = false;
     // A team name that cannot be part of a file name never reaches the file system.
-    if (report::nameAllowed(m.ballname1) && report::nameAllowed(m.ballname2)) {
+    if (common::fileNameAllowed(m.ballname1) && common::fileNameAllowed(m.ballname2)) {
         name = report::fileName(m, day);
         written = common::writeFileAtomic(platform::programDir() + name, report::text(m));
     }

@@ -47,18 +47,18 @@ QByteArray settingsFileBytes(const Settings& s) {
     QByteArray out;
     auto whole = [](double v) { return QString::number(qint64(std::llround(v))); };
     auto box = [](int v) { return v ? QStringLiteral("1") : QStringLiteral("0"); };
-    matchfile::addLine(out, QStringLiteral("left="), whole(s.left));
-    matchfile::addLine(out, QStringLiteral("top="), whole(s.top));
-    matchfile::addLine(out, QStringLiteral("width="), whole(s.width));
-    matchfile::addLine(out, QStringLiteral("height="), whole(s.height));
-    matchfile::addLine(out, QStringLiteral("chst1="), box(s.chst1));
-    matchfile::addLine(out, QStringLiteral("chst2="), box(s.chst2));
-    matchfile::addLine(out, QStringLiteral("chst3="), box(s.chst3));
-    matchfile::addLine(out, QStringLiteral("chst4="), box(s.chst4));
-    matchfile::addLine(out, QStringLiteral("haomach0="), box(s.haomach0));
-    matchfile::addLine(out, QStringLiteral("haomach1="), box(s.haomach1));
-    matchfile::addLine(out, QStringLiteral("nomove="), box(s.nomove));
-    matchfile::addLine(out, QStringLiteral("ch24="), box(s.ch24));
+    common::addKeyValueLine(out, QStringLiteral("left="), whole(s.left));
+    common::addKeyValueLine(out, QStringLiteral("top="), whole(s.top));
+    common::addKeyValueLine(out, QStringLiteral("width="), whole(s.width));
+    common::addKeyValueLine(out, QStringLiteral("height="), whole(s.height));
+    common::addKeyValueLine(out, QStringLiteral("chst1="), box(s.chst1));
+    common::addKeyValueLine(out, QStringLiteral("chst2="), box(s.chst2));
+    common::addKeyValueLine(out, QStringLiteral("chst3="), box(s.chst3));
+    common::addKeyValueLine(out, QStringLiteral("chst4="), box(s.chst4));
+    common::addKeyValueLine(out, QStringLiteral("haomach0="), box(s.haomach0));
+    common::addKeyValueLine(out, QStringLiteral("haomach1="), box(s.haomach1));
+    common::addKeyValueLine(out, QStringLiteral("nomove="), box(s.nomove));
+    common::addKeyValueLine(out, QStringLiteral("ch24="), box(s.ch24));
     return out;
 }
 

@@ -5,6 +5,7 @@
 
 #include "common/atomicfile.h"
 #include "common/codepage.h"
+#include "common/filename.h"
 #include "common/keyvalue.h"
 #include "platform/screen.h"
 
@@ -16,15 +17,6 @@ const QString kName = QStringLiteral("ballname12=");
 const QString kCoach = QStringLiteral("ballxao12=");
 const QString kRow = QStringLiteral("AB=");
 constexpr int kRows = 12;
-
-void addLine(QByteArray& out, const QString& key, const QString& value) {
-    QString line = key + value;
-    // The reader ends a value at a comma or a line end unless the item is quoted.
-    if (value.contains(u',') || value.contains(u'\r') || value.contains(u'\n'))
-        line = u'"' + line + u'"';
-    out += common::toAnsi(line);
-    out += "\r\n";
-}
 
 }  // namespace
 
@@ -41,10 +33,10 @@ RosterFileData readRosterFile(const QByteArray& bytes) {
 
 QByteArray rosterFileBytes(const QString& name, const QString& coach, const std::vector<RosterPlayer>& players) {
     QByteArray out;
-    addLine(out, kName, name);
-    addLine(out, kCoach, coach);
+    common::addKeyValueLine(out, kName, name);
+    common::addKeyValueLine(out, kCoach, coach);
     for (const RosterPlayer& p : players)
-        addLine(out, kRow,
+        common::addKeyValueLine(out, kRow,
                 p.no.trimmed() + u'|' + p.name.trimmed() + u'|' + QString::number(p.points) + u'|' +
                     QString::number(p.fouls));
     return out;
@@ -61,10 +53,7 @@ std::vector<RosterPlayer> rosterPlayers(const std::array<QString, 12>& no, const
 
 bool isFileSafeTeamName(const QString& name) {
     const QString n = name.trimmed();
-    if (n.isEmpty() || n == QLatin1String(".") || n == QLatin1String("..")) return false;
-    for (QChar c : n)
-        if (QStringLiteral("\\/:*?\"<>|").contains(c)) return false;
-    return true;
+    return !n.isEmpty() && common::fileNameAllowed(n);
 }
 
 QString rosterFolder() { return platform::programDir() + QStringLiteral("/config"); }

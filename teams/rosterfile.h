@@ -41,8 +41,8 @@ QByteArray rosterFileBytes(const QString& name, const QString& coach, const std:
 std::vector<RosterPlayer> rosterPlayers(const std::array<QString, 12>& no, const std::array<QString, 12>& name,
                                         const std::array<qint16, 12>& points, const std::array<qint16, 12>& fouls);
 
-// A team name (trimmed) that a file name can hold: not empty, none of \ / : * ? " < > |,
-// and not "." or "..". Any other name would leave the library folder or fail on the desktop.
+// A team name (trimmed) that a file name can hold: not empty, none of \ / : * ? " < > | or a
+// control character, and not "." or "..". Any other name would leave the library folder or fail on the desktop.
 bool isFileSafeTeamName(const QString& name);
 
 // The library folder "config" under the program folder.

@@ -109,11 +109,19 @@ TEST(KeyValueWriter, WritesCrLfLinesInGb18030) {
     w.add("ballname1=", QStringLiteral(u"篮球社团A队"));
     w.add("ballxao1=", QString());
     w.addInt("alltime=", -1);
-    w.add("allname=", " a, b ");  // written as it is
+    w.add("allname=", " a, b ");  // a comma: the whole line quoted
     EXPECT_EQ(w.bytes(), QByteArray("ballname1=\xC0\xBA\xC7\xF2\xC9\xE7\xCD\xC5" "A" "\xB6\xD3\r\n"
                                     "ballxao1=\r\n"
                                     "alltime=-1\r\n"
-                                    "allname= a, b \r\n"));
+                                    "\"allname= a, b \"\r\n"));
+}
+
+TEST(KeyValueWriter, ValuesWithCommasOrLineEndsReadBackWhole) {
+    const QString values[] = {"a,b", ",", "x\r\ny", "end,", "plain"};
+    KeyValueWriter w;
+    for (const QString& v : values) w.add("k=", v);
+    const auto m = KeyValueReader(w.bytes()).match({"k="});
+    EXPECT_EQ(m[0], QStringList(std::begin(values), std::end(values)));
 }
 
 TEST(KeyValueWriter, SavedFileReadsBack) {

@@ -3,6 +3,7 @@
 
 #include "common/codepage.h"
 #include "console/matchfile.h"
+#include "teams/rosterfile.h"
 
 using namespace console;
 using namespace console::matchfile;
@@ -191,15 +192,16 @@ TEST(MatchFileWrite, DefaultFileHasItsElevenLines) {
 TEST(TeamFile, PointsBeforeFoulsOnlyFilledSlots) {
     std::array<QString, 12> no{" 07", "", "9"}, names{"甲 ", "乙", "丙"};
     std::array<qint16, 12> points{10, 0, -1}, fouls{2, 0, 5};
-    EXPECT_EQ(common::fromAnsi(autosaveTeamFileBytes(QStringLiteral(" 红队"), QStringLiteral("张"), no, names, points, fouls)),
+    EXPECT_EQ(common::fromAnsi(teams::rosterFileBytes(QStringLiteral(" 红队"), QStringLiteral("张"),
+                                                      teams::rosterPlayers(no, names, points, fouls))),
               QStringLiteral("ballname12= 红队\r\nballxao12=张\r\nAB=07|甲|10|2\r\nAB=9|丙|-1|5\r\n"));
 }
 
 TEST(TeamFile, NamesThatCannotBeAFileNameOfTheFolder) {
     for (const char* bad : {"", ".", "..", "a/b", "a\\b", "c:", "x*", "y?", "\"q\"", "<a>", "a|b", "../x", "a\tb"})
-        EXPECT_FALSE(teamFileNameAllowed(QString::fromUtf8(bad))) << bad;
+        EXPECT_FALSE(teams::isFileSafeTeamName(QString::fromUtf8(bad))) << bad;
     for (const char* good : {"红队", "Team A", "a.b", "...", " 队 "})
-        EXPECT_TRUE(teamFileNameAllowed(QString::fromUtf8(good))) << good;
+        EXPECT_TRUE(teams::isFileSafeTeamName(QString::fromUtf8(good))) << good;
 }
 
 }  // namespace

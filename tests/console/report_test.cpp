@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "consoletest.h"
+#include "common/filename.h"
 #include "console/report.h"
 
 using console::Fr1;
@@ -243,7 +244,7 @@ TEST(Report, NamesThatCannotBePartOfAFileName) {
     };
     for (auto [name, allowed] : rows) {
         SCOPED_TRACE(name);
-        EXPECT_EQ(console::report::nameAllowed(QString::fromUtf8(name)), allowed);
+        EXPECT_EQ(common::fileNameAllowed(QString::fromUtf8(name)), allowed);
     }
 }
 
