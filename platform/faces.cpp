@@ -82,11 +82,14 @@ PxLayout pixelLayout(const QString& text, const Font& font) {
     QRectF box(0, 0, fm.horizontalAdvance(text), fm.height());
     QRectF ink;
     const QRectF tight = text.trimmed().isEmpty() ? QRectF() : fm.tightBoundingRect(text);
+    QRectF marks = tight;
+    if (font.underline && !tight.isEmpty())  // the underline runs under the whole advance
+        marks |= QRectF(0, fm.underlinePos() - fm.lineWidth() / 2, box.width(), fm.lineWidth() * 1.5);
     if (!tight.isEmpty()) {
         // A pixel for the antialiased rim, and the part of a synthetic bold stroke that lies
         // outside the outline's metrics.
         const double pad = 1.0 + (font.bold ? std::ceil((fm.ascent() + fm.descent()) / 24.0) : 0.0);
-        ink = tight.translated(0, ascent).adjusted(-pad, -pad, pad, pad);
+        ink = marks.translated(0, ascent).adjusted(-pad, -pad, pad, pad);
         box = box.united(ink);
     }
     PxLayout l{box.size(), ink.isEmpty() ? QRectF() : ink.translated(-box.topLeft()),
