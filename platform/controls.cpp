@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QPainter>
 #include <QRadioButton>
 #include <QTabBar>
@@ -637,7 +638,9 @@ void PushButton::setCaption(const QString& c) {
     update();
 }
 void PushButton::click() {
-    if (onClick) onClick();
+    if (!onClick) return;
+    const auto run = onClick;  // the click may close and destroy the dialog the button is on
+    run();
 }
 void PushButton::paintEvent(QPaintEvent*) {
     QPainter p(this);
@@ -656,27 +659,31 @@ void PushButton::paintEvent(QPaintEvent*) {
     }
 }
 void PushButton::mousePressEvent(QMouseEvent* e) {
+    QPointer<PushButton> self(this);
     Control::mousePressEvent(e);
-    if (e->button() == Qt::LeftButton) {
+    if (self && e->button() == Qt::LeftButton) {
         pressed_ = true;
         setFocus(Qt::MouseFocusReason);
         update();
     }
 }
 void PushButton::mouseReleaseEvent(QMouseEvent* e) {
+    QPointer<PushButton> self(this);  // a mouse-up handler may close the window the button is on
     Control::mouseReleaseEvent(e);
-    if (e->button() != Qt::LeftButton) return;
+    if (!self || e->button() != Qt::LeftButton) return;
     const bool was = pressed_;
     pressed_ = false;
     update();
     if (was && rect().contains(e->position().toPoint())) click();
 }
 void PushButton::keyPressEvent(QKeyEvent* e) {
-    if (dispatchKey(e, true)) return;
+    QPointer<PushButton> self(this);
+    if (dispatchKey(e, true) || !self) return;
     if ((e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter)) click();
 }
 void PushButton::keyReleaseEvent(QKeyEvent* e) {
-    if (dispatchKey(e, false)) return;
+    QPointer<PushButton> self(this);
+    if (dispatchKey(e, false) || !self) return;
     if (e->key() == Qt::Key_Space && !e->isAutoRepeat()) click();
 }
 

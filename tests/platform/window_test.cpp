@@ -128,6 +128,8 @@ TEST_P(NestedLoop, EndsSafely) {
         ++closedRuns;
         if (std::string(GetParam().what) == "destroyed by its close handler") delete dlg;
     };
+    auto* close = new PushButton(dlg, "关闭");
+    close->onClick = [&] { delete dlg; };
     Window* handle = dlg;
     Timer tick(30);
     int ticks = 0;
@@ -166,7 +168,9 @@ INSTANTIATE_TEST_SUITE_P(
                                   w = nullptr;
                               },
                               true},
-                      EndCase{"destroyed by its close handler", [](Window*& w) { w->requestClose(); }, true}));
+                      EndCase{"destroyed by its close handler", [](Window*& w) { w->requestClose(); }, true},
+                      EndCase{"destroyed by its button's click",
+                              [](Window*& w) { w->findChild<PushButton*>()->click(); }, true}));
 
 TEST(Modal, NestedDialogsEachEndTheirOwnLoop) {
     TestEnv env;
