@@ -29,9 +29,6 @@ struct matchstate {
     qint16 teamside = 0;
 };
 
-// A slot is in use when both its number and its name are non-empty.
-inline bool slotUsed(const QString& no, const QString& name) { return !no.isEmpty() && !name.isEmpty(); }
-
 inline matchstate& match() {
     static matchstate m;
     return m;

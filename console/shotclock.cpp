@@ -15,6 +15,7 @@ void Fr1::buildShotClock() {
     QWidget* pg = F2 ? static_cast<QWidget*>(F2) : static_cast<QWidget*>(this);
     F8 = frame(pg, QString(), 2340, 2280, 2595, 885);
     F8->setBorder(false);
+    F8->zorder(1);  // its empty top band lies over the score frames and their last-basket labels
 
     struct Design {
         const char* caption;

@@ -3,7 +3,9 @@
 #include <functional>
 
 #include "main.h"
+#include "common/numbers.h"
 #include "platform/faces.h"
+#include "platform/screen.h"
 #include "steps.h"
 
 namespace display {
@@ -55,6 +57,29 @@ void fitfont(platform::Label* l, float gw, float gh, float sw, float sh) {
     f.apply();
 }
 }  // namespace
+
+// The clock box: between the dividers, from the line under the scores down to the top of the
+// time-out heading band. The clock at the given size, placed as the pass places it, must keep
+// the ink of its caption and of the widest clock text inside it.
+bool main::clockInsideBox(double size) const {
+    const double tx = platform::twipsPerPixelX();
+    const double boxLeft = double(L1[0]->x1()) + 2 * tx, boxRight = double(L1[1]->x1()) - 2 * tx;
+    const double boxTop = double(S01->top()) + S01->height();
+    const double D = double(S02->top()) - S03->y2();
+    const double boxBottom = double(S03->y2()) + 2.0 * common::roundHalfEven(D / 3) - 60;
+    platform::Font f = timelab->fontSpec();
+    f.size = float(size);
+    for (const QString& text : {timelab->caption(), QStringLiteral("88:88")}) {
+        const QSizeF e = platform::measureText(text, f);
+        const double top = (D / 2 - e.height()) / 2 + S03->y2() + 30;
+        const double left = (double(S01->width()) - e.width()) / 2 + L1[0]->x1();
+        const QRectF ink = platform::inkRect(text, f).translated(left, top);
+        if (ink.isEmpty()) continue;
+        if (ink.left() < boxLeft || ink.right() > boxRight || ink.top() < boxTop || ink.bottom() > boxBottom)
+            return false;
+    }
+    return true;
+}
 
 void main::layout() {
     steps::width(F22, width());
@@ -197,7 +222,11 @@ void main::arrange(float Wf, float Hf, bool fit) {
         const float bw = float(double(S01->width()) - m), bh = float((double(S02->top()) - S03->y2()) / 2 - 15);
         fitfont(zlab[7], bw, bh, bw, bh);
         const float area = F22->width();
-        const float offset = area >= 5500 ? 13.0f : area > 4000 ? 10.0f : 0.0f;
+        float offset = area >= 5500 ? 13.0f : area > 4000 ? 10.0f : 0.0f;
+        // The offset suits the real clock face; the taller stand-in gets the largest offset at
+        // which its digits stay inside the clock box.
+        if (platform::isStandIn(timelab->fontName()))
+            while (offset > 0 && !clockInsideBox(double(zlab[7]->fontSize()) + offset)) offset -= 1.0f;
         fontSize(timelab, double(zlab[7]->fontSize()) + offset);
     }
     steps::top(timelab, ((double(S02->top()) - S03->y2()) / 2 - timelab->height()) / 2 + S03->y2() + 30);

@@ -104,6 +104,7 @@ private:
     // their sizes (the arrangement before the first pass).
     void arrange(float w, float h, bool fit);
     void arrangeRoster(float H, bool fit);
+    bool clockInsideBox(double size) const;
     void raiseCovers();
     void lineColour(const QColor& c);
     void clearSide(std::array<platform::Label*, 12>& no, std::array<platform::Label*, 12>& name,

@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QPainter>
 #include <QRadioButton>
 #include <QTabBar>
@@ -16,6 +17,7 @@
 #include <limits>
 
 #include "faces.h"
+#include "input.h"
 #include "screen.h"
 
 namespace platform {
@@ -70,21 +72,6 @@ int keyCodeOf(const QKeyEvent* e) {
 }
 
 namespace {
-int mouseButtonOf(Qt::MouseButton b) {
-    switch (b) {
-        case Qt::LeftButton: return LeftButton;
-        case Qt::RightButton: return RightButton;
-        case Qt::MiddleButton: return MiddleButton;
-        default: return 0;
-    }
-}
-int mouseButtonsOf(Qt::MouseButtons b) {
-    int r = 0;
-    if (b & Qt::LeftButton) r |= LeftButton;
-    if (b & Qt::RightButton) r |= RightButton;
-    if (b & Qt::MiddleButton) r |= MiddleButton;
-    return r;
-}
 QPalette paletteFor(QWidget* w, const QColor& fore, const QColor& back) {
     QPalette p = w->palette();
     for (auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}) p.setColor(role, fore);
@@ -186,43 +173,11 @@ void Control::adopt(QWidget* inner) {
     inner->setMouseTracking(true);
 }
 
-bool Control::dispatchKey(QKeyEvent* e, bool down) {
-    int code = keyCodeOf(e);
-    const int shift = shiftOf(e->modifiers());
-    auto& handler = down ? onKeyDown : onKeyUp;
-    if (handler && code) {
-        handler(code, shift);
-        if (code == 0) return true;
-    }
-    if (down && onKeyPress && !e->text().isEmpty()) {
-        int ascii = e->text().at(0).unicode();
-        onKeyPress(ascii);
-        if (ascii == 0) return true;
-    }
-    return false;
-}
+bool Control::dispatchKey(QKeyEvent* e, bool down) { return runKeyHandlers(e, down, onKeyDown, onKeyUp, onKeyPress); }
 
 bool Control::dispatchMouse(QMouseEvent* e, QWidget* from) {
     const QPointF pos = from == this ? e->position() : QPointF(from->mapTo(this, e->position().toPoint()));
-    MouseArgs a;
-    a.shift = shiftOf(e->modifiers());
-    a.x = float(pos.x()) * twipsPerPixelX();
-    a.y = float(pos.y()) * twipsPerPixelY();
-    switch (e->type()) {
-        case QEvent::MouseButtonPress:
-            a.button = mouseButtonOf(e->button());
-            if (onMouseDown) onMouseDown(a);
-            break;
-        case QEvent::MouseButtonRelease:
-            a.button = mouseButtonOf(e->button());
-            if (onMouseUp) onMouseUp(a);
-            break;
-        case QEvent::MouseMove:
-            a.button = mouseButtonsOf(e->buttons());
-            if (onMouseMove) onMouseMove(a);
-            break;
-        default: break;
-    }
+    runMouseHandlers(e, pos, onMouseDown, onMouseMove, onMouseUp);
     return false;
 }
 
@@ -320,11 +275,28 @@ void Label::remeasure() {
     applyGeometry();
 }
 
+void Label::applyGeometry() {
+    if (!autoSize_) {
+        Control::applyGeometry();
+        return;
+    }
+    // Never narrower than the extent, so the last stroke is not cut by rounding.
+    const float tx = twipsPerPixelX(), ty = twipsPerPixelY();
+    const int x0 = toPx(left_, tx), y0 = toPx(top_, ty);
+    const int w = int(std::ceil(width_ / tx - 1e-3f)), h = int(std::ceil(height_ / ty - 1e-3f));
+    setGeometry(x0, y0, std::max(0, w), std::max(0, h));
+}
+
 void Label::paintEvent(QPaintEvent*) {
     QPainter p(this);
     paintBackground(p);
     p.setFont(qtFont(font_));
     p.setPen(enabled_ ? fore_ : QColor(0x80, 0x80, 0x80));
+    if (autoSize_) {
+        const QPointF o = layoutText(caption_, font_).origin;
+        p.drawText(QPointF(o.x() / twipsPerPixelX(), o.y() / twipsPerPixelY()), caption_);
+        return;
+    }
     int flags = Qt::AlignTop;
     flags |= align_ == Align::Left ? Qt::AlignLeft : align_ == Align::Right ? Qt::AlignRight : Qt::AlignHCenter;
     if (wrap_) flags |= Qt::TextWordWrap;
@@ -440,10 +412,15 @@ OptionButton::OptionButton(QWidget* parent, const QString& caption)
     setFocusProxy(radio_);
     adopt(radio_);
     QObject::connect(radio_, &QRadioButton::clicked, [this] {
-        const bool was = value_;
-        value_ = false;
-        setValue(true);
-        if (was && onClick) onClick();  // a click on the chosen option still clicks
+        if (!value_) {
+            setValue(true);
+            return;
+        }
+        radio_->setChecked(true);  // a click on the chosen option keeps it chosen and clicks once
+        if (onClick) {
+            const auto click = onClick;
+            click();
+        }
     });
     lookChanged();
     applyGeometry();
@@ -458,9 +435,8 @@ void OptionButton::setValue(bool v) {
     radio_->setChecked(v);
     if (!v) return;
     if (parentWidget()) {
-        // OptionButton has no meta-object of its own: filter the children by type.
-        for (auto* child : parentWidget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
-            if (auto* sib = dynamic_cast<OptionButton*>(child); sib && sib != this && sib->value_) {
+        for (auto* sib : parentWidget()->findChildren<OptionButton*>(Qt::FindDirectChildrenOnly))
+            if (sib != this && sib->value_) {
                 sib->value_ = false;
                 sib->radio_->setChecked(false);
             }
@@ -702,7 +678,9 @@ void PushButton::setCaption(const QString& c) {
     update();
 }
 void PushButton::click() {
-    if (onClick) onClick();
+    if (!onClick) return;
+    const auto run = onClick;  // the click may close and destroy the dialog the button is on
+    run();
 }
 void PushButton::paintEvent(QPaintEvent*) {
     QPainter p(this);
@@ -721,27 +699,31 @@ void PushButton::paintEvent(QPaintEvent*) {
     }
 }
 void PushButton::mousePressEvent(QMouseEvent* e) {
+    QPointer<PushButton> self(this);
     Control::mousePressEvent(e);
-    if (e->button() == Qt::LeftButton) {
+    if (self && e->button() == Qt::LeftButton) {
         pressed_ = true;
         setFocus(Qt::MouseFocusReason);
         update();
     }
 }
 void PushButton::mouseReleaseEvent(QMouseEvent* e) {
+    QPointer<PushButton> self(this);  // a mouse-up handler may close the window the button is on
     Control::mouseReleaseEvent(e);
-    if (e->button() != Qt::LeftButton) return;
+    if (!self || e->button() != Qt::LeftButton) return;
     const bool was = pressed_;
     pressed_ = false;
     update();
     if (was && rect().contains(e->position().toPoint())) click();
 }
 void PushButton::keyPressEvent(QKeyEvent* e) {
-    if (dispatchKey(e, true)) return;
+    QPointer<PushButton> self(this);
+    if (dispatchKey(e, true) || !self) return;
     if ((e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter)) click();
 }
 void PushButton::keyReleaseEvent(QKeyEvent* e) {
-    if (dispatchKey(e, false)) return;
+    QPointer<PushButton> self(this);
+    if (dispatchKey(e, false) || !self) return;
     if (e->key() == Qt::Key_Space && !e->isAutoRepeat()) click();
 }
 

@@ -19,6 +19,7 @@ namespace platform {
 // Base of every control: properties kept as state (twips geometry, colours, font, visibility,
 // enabled) and reflected onto the Qt widget, plus the mouse, key and focus events.
 class Control : public QWidget {
+    Q_OBJECT
 public:
     explicit Control(QWidget* parent);
 
@@ -95,6 +96,7 @@ protected:
 
 // A label that sizes itself to its caption unless told otherwise.
 class Label : public Control {
+    Q_OBJECT
 public:
     explicit Label(QWidget* parent, const QString& caption = {});
     QString caption() const { return caption_; }
@@ -111,6 +113,7 @@ public:
 
 protected:
     void lookChanged() override;
+    void applyGeometry() override;
     void paintEvent(QPaintEvent*) override;
 
 private:
@@ -122,6 +125,7 @@ private:
 };
 
 class TextBox : public Control {
+    Q_OBJECT
 public:
     explicit TextBox(QWidget* parent, const QString& text = {});
     QString text() const;
@@ -146,6 +150,7 @@ private:
 };
 
 class CheckBox : public Control {
+    Q_OBJECT
 public:
     explicit CheckBox(QWidget* parent, const QString& caption = {});
     int value() const { return value_; }
@@ -165,6 +170,7 @@ private:
 
 // Option buttons of one container exclude each other.
 class OptionButton : public Control {
+    Q_OBJECT
 public:
     explicit OptionButton(QWidget* parent, const QString& caption = {});
     bool value() const { return value_; }
@@ -184,6 +190,7 @@ private:
 
 // A drop-down list whose text is one of its items.
 class ComboBox : public Control {
+    Q_OBJECT
 public:
     explicit ComboBox(QWidget* parent);
     void addItem(const QString& s);
@@ -207,6 +214,7 @@ private:
 
 // A container; children take it as their parent and use its coordinates.
 class Frame : public Control {
+    Q_OBJECT
 public:
     explicit Frame(QWidget* parent, const QString& caption = {});
     QString caption() const { return caption_; }
@@ -225,6 +233,7 @@ private:
 // A rectangle with a border (width in pixels) and an optional solid fill.
 // Like a drawn shape it takes no mouse input: the container gets it.
 class Shape : public Control {
+    Q_OBJECT
 public:
     explicit Shape(QWidget* parent);
     QColor borderColor() const { return borderColor_; }
@@ -248,6 +257,7 @@ private:
 
 // A straight line between two points of its container (twips). Takes no mouse input.
 class Line : public Control {
+    Q_OBJECT
 public:
     explicit Line(QWidget* parent);
     float x1() const { return x1_; }
@@ -276,6 +286,7 @@ private:
 
 // The files of a folder whose names match a pattern such as "*.ini".
 class FileList : public Control {
+    Q_OBJECT
 public:
     explicit FileList(QWidget* parent);
     QString path() const { return path_; }
@@ -303,6 +314,7 @@ private:
 
 // A push button: clicks on a left-button release inside, on Enter key-down and on Space key-up.
 class PushButton : public Control {
+    Q_OBJECT
 public:
     explicit PushButton(QWidget* parent, const QString& caption = {});
     QString caption() const { return caption_; }
@@ -323,6 +335,7 @@ private:
 };
 
 class TabStrip : public Control {
+    Q_OBJECT
 public:
     explicit TabStrip(QWidget* parent);
     void addTab(const QString& key, const QString& caption);
@@ -344,6 +357,7 @@ private:
 };
 
 class StatusBar : public Control {
+    Q_OBJECT
 public:
     explicit StatusBar(QWidget* parent, int panels = 2);
     QString panelText(int i) const;  // panels count from 1
@@ -359,6 +373,7 @@ private:
 
 // A picture from an image file; only its tool tip is interactive.
 class Picture : public Control {
+    Q_OBJECT
 public:
     explicit Picture(QWidget* parent);
     void load(const QString& file);

@@ -3,6 +3,7 @@
 #include <QFontDatabase>
 #include <QFontMetricsF>
 #include <QHash>
+#include <cmath>
 
 #include "screen.h"
 
@@ -10,6 +11,7 @@ namespace platform {
 
 namespace {
 TextMeasure g_measure;
+QHash<QString, QString> g_forced;
 
 QString firstInstalled(std::initializer_list<const char*> names, const QString& fallback) {
     const QStringList fams = QFontDatabase::families();
@@ -21,7 +23,17 @@ QString firstInstalled(std::initializer_list<const char*> names, const QString& 
 }
 }  // namespace
 
+void setFamilyFor(const QString& name, const QString& family) {
+    if (family.isEmpty())
+        g_forced.remove(name);
+    else
+        g_forced.insert(name, family);
+}
+
+bool isStandIn(const QString& name) { return installedFamily(name) != name; }
+
 QString installedFamily(const QString& name) {
+    if (auto f = g_forced.find(name); f != g_forced.end()) return *f;
     static QHash<QString, QString> cache;
     auto it = cache.find(name);
     if (it != cache.end()) return *it;
@@ -50,25 +62,59 @@ QFont qtFont(const Font& f) {
     return q;
 }
 
+namespace {
+struct PxLayout {
+    QSizeF extent;
+    QRectF ink;
+    QPointF origin;
+};
+
+// Measured at the size drawn: the synthetic bold of a face without a bold cut widens the glyphs
+// at the sizes drawn from the glyph cache, not at the large sizes drawn as outlines.
+PxLayout pixelLayout(const QString& text, const Font& font) {
+    static QHash<QString, PxLayout> cache;
+    const QString key = font.name + QChar(1) + QChar(font.bold ? 'b' : '-') + QChar(font.underline ? 'u' : '-') +
+                        QString::number(double(font.size), 'g', 9) + QChar(1) + text;
+    if (auto it = cache.constFind(key); it != cache.constEnd()) return *it;
+    if (cache.size() > 8192) cache.clear();  // captions that change every second
+    QFontMetricsF fm(qtFont(font));
+    const double ascent = fm.ascent();
+    QRectF box(0, 0, fm.horizontalAdvance(text), fm.height());
+    QRectF ink;
+    const QRectF tight = text.trimmed().isEmpty() ? QRectF() : fm.tightBoundingRect(text);
+    QRectF marks = tight;
+    if (font.underline && !tight.isEmpty())  // the underline runs under the whole advance
+        marks |= QRectF(0, fm.underlinePos() - fm.lineWidth() / 2, box.width(), fm.lineWidth() * 1.5);
+    if (!tight.isEmpty()) {
+        // A pixel for the antialiased rim, and the part of a synthetic bold stroke that lies
+        // outside the outline's metrics.
+        const double pad = 1.0 + (font.bold ? std::ceil((fm.ascent() + fm.descent()) / 24.0) : 0.0);
+        ink = marks.translated(0, ascent).adjusted(-pad, -pad, pad, pad);
+        box = box.united(ink);
+    }
+    PxLayout l{box.size(), ink.isEmpty() ? QRectF() : ink.translated(-box.topLeft()),
+               QPointF(-box.left(), ascent - box.top())};
+    cache.insert(key, l);
+    return l;
+}
+}  // namespace
+
+TextLayout layoutText(const QString& text, const Font& font) {
+    const PxLayout p = pixelLayout(text, font);
+    const double tx = twipsPerPixelX(), ty = twipsPerPixelY();
+    auto twips = [&](const QRectF& r) { return QRectF(r.x() * tx, r.y() * ty, r.width() * tx, r.height() * ty); };
+    return TextLayout{QSizeF(p.extent.width() * tx, p.extent.height() * ty), twips(p.ink),
+                      QPointF(p.origin.x() * tx, p.origin.y() * ty)};
+}
+
+QRectF inkRect(const QString& text, const Font& font) {
+    if (g_measure) return QRectF(QPointF(0, 0), g_measure(text, font));
+    return layoutText(text, font).ink;
+}
+
 QSizeF measureText(const QString& text, const Font& font) {
     if (g_measure) return g_measure(text, font);
-    // Outline faces without hinting scale linearly: measure once at a reference size and
-    // scale, so fitting a label point by point opens no face at each new size.
-    constexpr float kRef = 200.0f;
-    static QHash<QString, QSizeF> cache;
-    const QString key = font.name + QChar(1) + QChar(font.bold ? 'b' : '-') + QChar(font.underline ? 'u' : '-') +
-                        QChar(1) + text;
-    auto it = cache.find(key);
-    if (it == cache.end()) {
-        if (cache.size() > 4096) cache.clear();  // captions that change every second
-        Font ref = font;
-        ref.size = kRef;
-        QFontMetricsF fm(qtFont(ref));
-        it = cache.insert(key, QSizeF(fm.horizontalAdvance(text), fm.height()));
-    }
-    const double scale = font.size / kRef;
-    // Points are converted at the logical dpi of the screen, so pixels times twips per pixel is twips.
-    return QSizeF(it->width() * scale * twipsPerPixelX(), it->height() * scale * twipsPerPixelY());
+    return layoutText(text, font).extent;
 }
 
 void setTextMeasure(TextMeasure m) { g_measure = std::move(m); }

@@ -1,5 +1,6 @@
 #pragma once
 #include <QFont>
+#include <QRectF>
 #include <QSizeF>
 #include <functional>
 
@@ -10,6 +11,22 @@ namespace platform {
 // The Qt font for a face the program names, with substitution for faces not installed.
 QFont qtFont(const Font& f);
 QString installedFamily(const QString& name);
+
+// How an autosizing label lays out its caption, in twips from the label's top-left: the extent
+// covers the caption's advance box and the ink of its glyphs (synthetic bold included) with
+// room to spare, so no stroke is cut at an edge.
+struct TextLayout {
+    QSizeF extent;
+    QRectF ink;      // empty for a caption without ink
+    QPointF origin;  // left end of the baseline
+};
+TextLayout layoutText(const QString& text, const Font& font);
+// The ink of a caption in its label; with a replaced measure, the whole extent.
+QRectF inkRect(const QString& text, const Font& font);
+// True when a face the program names is drawn by a stand-in.
+bool isStandIn(const QString& name);
+// Tests: draw a face by the given family (empty restores the installed mapping).
+void setFamilyFor(const QString& name, const QString& family);
 
 // Extent of a caption in a font, in twips. Replaceable so tests can fix extents.
 using TextMeasure = std::function<QSizeF(const QString& text, const Font& font)>;

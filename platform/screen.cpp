@@ -20,6 +20,17 @@ float dpiY() {
 }
 }  // namespace
 
+void prepareDesktop() {
+    qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
+    for (const char* v : {"QT_SCALE_FACTOR", "QT_SCREEN_SCALE_FACTORS", "QT_AUTO_SCREEN_SCALE_FACTOR",
+                          "QT_DEVICE_PIXEL_RATIO", "QT_SCALE_FACTOR_ROUNDING_POLICY"})
+        qunsetenv(v);
+    const QByteArray chosen = qgetenv("QT_QPA_PLATFORM");
+    const bool wayland = !qgetenv("WAYLAND_DISPLAY").isEmpty() || qgetenv("XDG_SESSION_TYPE") == "wayland";
+    if (wayland && !qgetenv("DISPLAY").isEmpty() && (chosen.isEmpty() || chosen.startsWith("wayland")))
+        qputenv("QT_QPA_PLATFORM", "xcb");
+}
+
 float twipsPerPixelX() { return 1440.0f / dpiX(); }
 float twipsPerPixelY() { return 1440.0f / dpiY(); }
 

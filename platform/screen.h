@@ -3,6 +3,13 @@
 
 namespace platform {
 
+// Call before the application object exists. One pixel of the program is one pixel of the
+// screen: no desktop scale factor enlarges the windows (the scoreboard covers exactly the area
+// an LED panel mirrors), and twips per pixel come from the screen's logical dpi. In a Wayland
+// session the program runs on the session's X server, where a program may place its windows
+// and keep one on top.
+void prepareDesktop();
+
 // Twips (1/1440 inch) per screen pixel: 15 at 96 dpi.
 float twipsPerPixelX();
 float twipsPerPixelY();

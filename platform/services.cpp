@@ -1,6 +1,9 @@
 #include "services.h"
 
+#include <QCryptographicHash>
 #include <QDesktopServices>
+#include <QDir>
+#include <QStandardPaths>
 #include <QFileInfo>
 #include <QPushButton>
 #include <QMessageBox>
@@ -96,11 +99,21 @@ InstanceLock::~InstanceLock() {
     if (fd_ >= 0) ::close(fd_);
 }
 
+QString InstanceLock::lockPath(const QString& folder) {
+    QString dir = qEnvironmentVariable("XDG_RUNTIME_DIR");
+    if (dir.isEmpty() || !QFileInfo(dir).isDir()) dir = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+    if (dir.isEmpty()) dir = QDir::tempPath();
+    const QString canonical = QFileInfo(folder).canonicalFilePath();
+    const QString id = canonical.isEmpty() ? QDir::cleanPath(QFileInfo(folder).absoluteFilePath()) : canonical;
+    const QByteArray hash = QCryptographicHash::hash(id.toUtf8(), QCryptographicHash::Sha256).toHex().left(32);
+    return dir + QStringLiteral("/scoreboard-") + QString::fromLatin1(hash) + QStringLiteral(".lock");
+}
+
 bool InstanceLock::acquire(const QString& folder) {
     if (fd_ >= 0) return true;
-    const QByteArray path = QFile::encodeName(folder + QStringLiteral("/.scoreboard.lock"));
-    const int f = ::open(path.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
-    if (f < 0) return true;  // a folder we cannot lock in does not stop the program
+    const QByteArray path = QFile::encodeName(lockPath(folder));
+    const int f = ::open(path.constData(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
+    if (f < 0) return true;  // a lock that cannot be made does not stop the program
     if (::flock(f, LOCK_EX | LOCK_NB) != 0) {
         ::close(f);
         return false;

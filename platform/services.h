@@ -31,8 +31,10 @@ void setShellRecorder(std::function<void(const QString&)> r);
 // Keeps a top-level window above normal windows.
 void makeTopmost(QWidget* w);
 
-// One running copy per program folder. The system drops the lock when the process ends,
-// so a killed run never blocks the next start.
+// One running copy per program folder. The lock lives in the user's runtime folder, named by
+// the program folder's canonical path, so a folder that cannot be written (a read-only medium,
+// another user's folder) is held too. The system drops it when the process ends, so a killed
+// run never blocks the next start.
 class InstanceLock {
 public:
     InstanceLock() = default;
@@ -40,6 +42,8 @@ public:
     InstanceLock(const InstanceLock&) = delete;
     InstanceLock& operator=(const InstanceLock&) = delete;
     bool acquire(const QString& folder);  // false: another copy holds it
+    // Where the lock of a program folder lies.
+    static QString lockPath(const QString& folder);
 
 private:
     int fd_ = -1;

@@ -108,7 +108,9 @@ void Timer::fire() {
     if (!enabled_) return;
     due_ += qint64(interval_) * 1000;
     engine_->arm(this);  // the tick may switch the timer off or restart it
-    if (onTick) onTick();
+    if (!onTick) return;
+    const auto tick = onTick;  // the tick may destroy the timer with the window that owns it
+    tick();
 }
 
 void ManualTimerEngine::arm(Timer* t) {

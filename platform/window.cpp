@@ -6,19 +6,18 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QPainter>
+#include <QPointer>
 #include <QScreen>
+#include <algorithm>
 
 #include "controls.h"
+#include "input.h"
 #include "screen.h"
 
 namespace platform {
 
 namespace {
 std::function<void(Window&)> g_modalHook;
-
-int mouseButtonOf(Qt::MouseButton b) {
-    return b == Qt::LeftButton ? LeftButton : b == Qt::RightButton ? RightButton : b == Qt::MiddleButton ? MiddleButton : 0;
-}
 }  // namespace
 
 void setModalHook(std::function<void(Window&)> hook) { g_modalHook = std::move(hook); }
@@ -84,8 +83,16 @@ void Window::moveTwips(float l, float t, float w, float h) {
     width_ = w < 0 ? 0 : w;
     height_ = h < 0 ? 0 : h;
     applyGeometry();
-    if (resized && onResize) onResize();
+    if (resized) runResize();
 }
+
+void Window::runResize() {
+    if (!onResize) return;
+    const auto handler = onResize;  // the handler may replace itself
+    handler();
+}
+
+QSize Window::pixelSize() const { return QSize(std::max(1, toPxX(width_)), std::max(1, toPxY(height_))); }
 
 void Window::centreOnScreen() {
     moveTwips((screenWidthTwips() - width_) / 2, (screenHeightTwips() - height_) / 2, width_, height_);
@@ -93,49 +100,79 @@ void Window::centreOnScreen() {
 
 void Window::applyGeometry() {
     applying_ = true;
-    const int w = std::max(1, toPxX(width_)), h = std::max(1, toPxY(height_));
+    const QSize s = pixelSize();
+    // A shown window hears back from the window system later, once per size asked.
+    if (isVisible() && s != size()) {
+        pending_.push_back(s);
+        if (pending_.size() > 16) pending_.erase(pending_.begin());
+    }
     move(toPxX(left_), toPxY(top_));
-    resize(w, h);
-    if (border_ != Border::Sizable) setFixedSize(w, h);
+    resize(s);
+    if (border_ != Border::Sizable) setFixedSize(s);
     applying_ = false;
 }
 
 void Window::showModal() {
-    show();
-    raise();
-    activateWindow();
-    if (g_modalHook) {
-        QEventLoop dummy;
-        loop_ = &dummy;
-        g_modalHook(*this);
-        loop_ = nullptr;
-        if (isVisible()) hide();
-        return;
-    }
+    // The window may be closed or destroyed by any handler or tick while the loop runs:
+    // after it nothing of this object is touched unless it still exists.
+    QPointer<Window> self(this);
+    const Qt::WindowModality before = windowModality();
+    if (isVisible()) hide();  // modality changes only while hidden
+    setWindowModality(Qt::ApplicationModal);
     QEventLoop loop;
     loop_ = &loop;
-    loop.exec();
+    show();
+    if (self) {
+        raise();
+        activateWindow();
+    }
+    if (g_modalHook) {
+        const auto hook = g_modalHook;
+        if (self) hook(*this);
+        if (self && isVisible()) hide();
+    } else if (self && isVisible()) {
+        loop.exec();
+    }
+    if (!self) return;
     loop_ = nullptr;
+    if (isVisible()) hide();
+    setWindowModality(before);
 }
 
 void Window::requestClose() {
+    QPointer<Window> self(this);
     bool cancel = false;
-    if (onQueryClose) onQueryClose(cancel);
-    if (cancel) return;
+    if (onQueryClose) {
+        const auto query = onQueryClose;
+        query(cancel);
+    }
+    if (!self || cancel) return;
     hide();
-    if (onClosed) onClosed();
+    if (onClosed) {
+        const auto closed = onClosed;  // it may destroy this window
+        closed();
+    }
 }
 
 void Window::closeEvent(QCloseEvent* e) {
-    // The window system's close asks the same question as the close box.
+    // The window system's close asks the same question as the close box and then does the same.
+    QPointer<Window> self(this);
     bool cancel = false;
-    if (onQueryClose) onQueryClose(cancel);
+    if (onQueryClose) {
+        const auto query = onQueryClose;
+        query(cancel);
+    }
+    if (!self) return;
     if (cancel) {
         e->ignore();
         return;
     }
-    QWidget::closeEvent(e);
-    if (onClosed) onClosed();
+    e->accept();
+    hide();
+    if (onClosed) {
+        const auto closed = onClosed;
+        closed();
+    }
 }
 
 void Window::hideEvent(QHideEvent* e) {
@@ -151,47 +188,45 @@ void Window::moveEvent(QMoveEvent* e) {
     top_ = pos().y() * twipsPerPixelY();
 }
 
-void Window::resizeEvent(QResizeEvent* e) { QWidget::resizeEvent(e); }
+void Window::resizeEvent(QResizeEvent* e) {
+    QWidget::resizeEvent(e);
+    if (applying_) return;
+    const QSize s = e->size();
+    if (s == pixelSize()) {
+        pending_.clear();
+        return;
+    }
+    // A late answer to a size asked before the last one: the last one is still to come.
+    auto it = std::find(pending_.begin(), pending_.end(), s);
+    if (it != pending_.end()) {
+        pending_.erase(pending_.begin(), it + 1);
+        return;
+    }
+    // A size of the window system's own: the window takes it and runs its Resize.
+    pending_.clear();
+    width_ = s.width() * twipsPerPixelX();
+    height_ = s.height() * twipsPerPixelY();
+    runResize();
+}
+
+void Window::showEvent(QShowEvent* e) {
+    QWidget::showEvent(e);
+    if (e->spontaneous() || shownOnce_) return;
+    // The first show is where the window system gives the window its first size.
+    shownOnce_ = true;
+    runResize();
+}
 
 void Window::paintEvent(QPaintEvent*) {
     QPainter p(this);
     p.fillRect(rect(), back_);
 }
 
-void Window::mouse(QMouseEvent* e) {
-    MouseArgs a;
-    a.shift = shiftOf(e->modifiers());
-    a.x = float(e->position().x()) * twipsPerPixelX();
-    a.y = float(e->position().y()) * twipsPerPixelY();
-    if (e->type() == QEvent::MouseMove) {
-        a.button = (e->buttons() & Qt::LeftButton ? LeftButton : 0) | (e->buttons() & Qt::RightButton ? RightButton : 0) |
-                   (e->buttons() & Qt::MiddleButton ? MiddleButton : 0);
-        if (onMouseMove) onMouseMove(a);
-    } else {
-        a.button = mouseButtonOf(e->button());
-        auto& h = e->type() == QEvent::MouseButtonPress ? onMouseDown : onMouseUp;
-        if (h) h(a);
-    }
-}
-void Window::mousePressEvent(QMouseEvent* e) { mouse(e); }
-void Window::mouseMoveEvent(QMouseEvent* e) { mouse(e); }
-void Window::mouseReleaseEvent(QMouseEvent* e) { mouse(e); }
+void Window::mousePressEvent(QMouseEvent* e) { runMouseHandlers(e, e->position(), onMouseDown, onMouseMove, onMouseUp); }
+void Window::mouseMoveEvent(QMouseEvent* e) { runMouseHandlers(e, e->position(), onMouseDown, onMouseMove, onMouseUp); }
+void Window::mouseReleaseEvent(QMouseEvent* e) { runMouseHandlers(e, e->position(), onMouseDown, onMouseMove, onMouseUp); }
 
-bool Window::previewKey(QKeyEvent* e, bool down) {
-    int code = keyCodeOf(e);
-    const int shift = shiftOf(e->modifiers());
-    auto& h = down ? onKeyDown : onKeyUp;
-    if (h && code) {
-        h(code, shift);
-        if (code == 0) return true;
-    }
-    if (down && onKeyPress && !e->text().isEmpty()) {
-        int ascii = e->text().at(0).unicode();
-        onKeyPress(ascii);
-        if (ascii == 0) return true;
-    }
-    return false;
-}
+bool Window::previewKey(QKeyEvent* e, bool down) { return runKeyHandlers(e, down, onKeyDown, onKeyUp, onKeyPress); }
 
 bool Window::eventFilter(QObject* o, QEvent* e) {
     if (!keyPreview_ || (e->type() != QEvent::KeyPress && e->type() != QEvent::KeyRelease)) return false;

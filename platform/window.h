@@ -1,6 +1,8 @@
 #pragma once
+#include <QSize>
 #include <QWidget>
 #include <functional>
+#include <vector>
 
 #include "types.h"
 
@@ -12,6 +14,7 @@ enum class Border { None, FixedSingle, FixedToolWindow, Sizable };
 
 // A top-level window: twips geometry on the screen, border kinds, key preview, modal loops.
 class Window : public QWidget {
+    Q_OBJECT
 public:
     explicit Window(QWidget* owner = nullptr);
     ~Window() override;
@@ -38,11 +41,13 @@ public:
     void setTop(float v) { moveTwips(left_, v, width_, height_); }
     void setWidth(float v) { moveTwips(left_, top_, v, height_); }
     void setHeight(float v) { moveTwips(left_, top_, width_, v); }
-    // Moves and sizes; a change of size runs onResize, synchronously, once.
+    // Moves and sizes; a change of size runs onResize, synchronously, once. So does a size
+    // the window system gives (a window manager, a tool), and the first show.
     void moveTwips(float l, float t, float w, float h);
     void centreOnScreen();
 
-    // Shows the window and runs a nested loop until it is hidden or closed.
+    // Shows the window application-modal and runs a nested loop until it is hidden, closed or
+    // destroyed: meanwhile no other window takes a click or a key, and timers keep ticking.
     void showModal();
     bool isModalOpen() const { return loop_ != nullptr; }
     void showModeless() { show(); }
@@ -62,6 +67,7 @@ protected:
     void paintEvent(QPaintEvent*) override;
     void closeEvent(QCloseEvent* e) override;
     void hideEvent(QHideEvent* e) override;
+    void showEvent(QShowEvent* e) override;
     void moveEvent(QMoveEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;
     void mousePressEvent(QMouseEvent* e) override;
@@ -73,8 +79,9 @@ protected:
 private:
     void applyFlags();
     void applyGeometry();
+    QSize pixelSize() const;
+    void runResize();
     bool previewKey(QKeyEvent* e, bool down);
-    void mouse(QMouseEvent* e);
 
     float left_ = 0, top_ = 0, width_ = 4800, height_ = 3600;
     QColor back_ = QColor(0xF0, 0xF0, 0xF0);
@@ -83,10 +90,13 @@ private:
     bool maxButton_ = true, minButton_ = true;
     bool keyPreview_ = false;
     bool applying_ = false;
+    bool shownOnce_ = false;
+    std::vector<QSize> pending_;  // sizes asked of the window system, not yet confirmed
     QEventLoop* loop_ = nullptr;
 };
 
-// Tests act on a modal window from here while it is open; the hook closes it.
+// Tests act on a modal window from here while it is open (it blocks the other windows as the
+// nested loop does); when the hook returns, the window is hidden unless the hook closed it.
 void setModalHook(std::function<void(Window&)> hook);
 
 }  // namespace platform

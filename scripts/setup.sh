@@ -1,5 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing and builds. Idempotent: quick when everything is there.
+# "setup.sh program" builds only the program folder (what the run command needs); without an
+# argument everything is built, the tests and benchmarks included.
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 packages=(g++ cmake ninja-build qt6-base-dev qt6-multimedia-dev libgtest-dev libgmock-dev
@@ -17,4 +19,8 @@ if [ ${#missing[@]} -gt 0 ]; then
 fi
 build="$here/build"
 [ -f "$build/build.ninja" ] || cmake -S "$here" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build "$build" -j"$(nproc)"
+if [ "${1:-}" = program ]; then
+  cmake --build "$build" -j"$(nproc)" --target program_folder
+else
+  cmake --build "$build" -j"$(nproc)"
+fi

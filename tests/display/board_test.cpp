@@ -1,4 +1,5 @@
 // The scoreboard window: its elements, load handler, date and time, and operations.
+#include <QImage>
 #include <QLocale>
 
 #include "board.h"
@@ -288,19 +289,45 @@ INSTANTIATE_TEST_SUITE_P(Flags, Clelist,
                          ::testing::Values(SideFlags{false, false}, SideFlags{true, false}, SideFlags{false, true},
                                            SideFlags{true, true}));
 
+// What a foul box shows on the panel: its green border 2 pixels wide, a red interior when filled,
+// the black background through it when not, nothing when hidden.
+struct BoxLook {
+    QColor border, centre;
+};
+BoxLook look(display::main& m, platform::Shape* s) {
+    const QImage img = m.grab().toImage();
+    const QPoint o = s->mapTo(&m, QPoint(0, 0));
+    const QRect r(o, s->size());
+    return {img.pixelColor(r.left(), r.center().y()), img.pixelColor(r.center())};
+}
+
 // Refilling after clelist starts from unfilled boxes: only what the refresh fills shows red.
 TEST_F(Elements, FoulBoxFillAfterClelist) {
-    for (auto* s : board->a[2]) s->setFilled(true);
+    resize(11520, 6720);
+    board->show();
+    for (auto* s : board->a[2]) {
+        s->setVisible(true);
+        s->setFilled(true);
+    }
+    ASSERT_GE(board->a[2][0]->QWidget::width(), 6);
+    EXPECT_EQ(look(*board, board->a[2][3]).centre, kRed);
     console::match().listA = true;
     board->clelist();
     board->a[2][0]->setVisible(true);
     board->a[2][0]->setFilled(true);
     board->a[2][1]->setVisible(true);
-    EXPECT_TRUE(board->a[2][0]->filled());
-    EXPECT_FALSE(board->a[2][1]->filled());
+    const BoxLook filled = look(*board, board->a[2][0]);
+    EXPECT_EQ(filled.border, kGreen);
+    EXPECT_EQ(filled.centre, kRed);
+    const BoxLook empty = look(*board, board->a[2][1]);
+    EXPECT_EQ(empty.border, kGreen);
+    EXPECT_EQ(empty.centre, kBlack);
     for (int i = 2; i < 5; ++i) {
         EXPECT_FALSE(board->a[2][i]->visible());
         EXPECT_FALSE(board->a[2][i]->filled());
+        const BoxLook hidden = look(*board, board->a[2][i]);
+        EXPECT_EQ(hidden.border, kBlack);
+        EXPECT_EQ(hidden.centre, kBlack);
     }
 }
 

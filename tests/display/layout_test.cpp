@@ -1,4 +1,6 @@
 // The proportional layout pass.
+#include <QApplication>
+#include <QResizeEvent>
 #include <cmath>
 
 #include "board.h"
@@ -117,13 +119,76 @@ TEST_F(Layout, PeriodEndsNoTallerThanItsShrinkBox) {
     EXPECT_FLOAT_EQ(board->lab[6]->top(), (2160 - 1494 - 332) / 2.0f + 1494);
 }
 
-// The clock is its sample's size plus an offset chosen by the drawing area's width.
+// Draws "DS-Digital" as if the real face were installed.
+class RealClockFace {
+public:
+    RealClockFace() { platform::setFamilyFor(QStringLiteral("DS-Digital"), QStringLiteral("DS-Digital")); }
+    ~RealClockFace() { platform::setFamilyFor(QStringLiteral("DS-Digital"), QString()); }
+};
+
+// With the real face the clock is its sample's size plus an offset chosen by the drawing area's width.
 TEST_F(Layout, ClockOffsetByWidth) {
+    RealClockFace face;
     const std::vector<std::pair<float, float>> cases = {
         {3999, 0}, {4000, 0}, {4001, 10}, {5499, 10}, {5500, 13}, {11520, 13}, {3000, 0}};
     for (const auto& [w, offset] : cases) {
         pass(w, 6720);
         EXPECT_FLOAT_EQ(board->timelab->fontSize() - board->zlab[7]->fontSize(), offset) << w;
+    }
+}
+
+// The clock box: between the dividers, from the line under the scores to the heading band.
+QRectF clockBox(display::main& m) {
+    const double D = m.S02->top() - m.S03->y2();
+    const double T = m.S03->y2() + 2 * common::roundHalfEven(D / 3) - 60;
+    return QRectF(QPointF(m.L1[0]->x1(), m.S01->top() + m.S01->height()), QPointF(m.L1[1]->x1(), T));
+}
+
+// The taller stand-in face keeps its digits inside the clock box at every size, and gets as
+// much of the offset as fits.
+TEST_F(Layout, StandInClockStaysInsideItsBox) {
+    ASSERT_TRUE(platform::isStandIn(QStringLiteral("DS-Digital")));
+    platform::setTextMeasure({});
+    makeBoard();
+    const std::vector<std::pair<int, int>> sizes = {{320, 240}, {640, 480}, {768, 448}, {1024, 768}, {1280, 720},
+                                                    {1366, 768}, {1920, 1080}, {2560, 1440}, {3840, 2160}, {512, 1024}};
+    for (const QString& caption : {QStringLiteral("12:00"), QStringLiteral("59.9"), QStringLiteral("00:00")}) {
+        board->timelab->setCaption(caption);
+        for (const auto& [px, py] : sizes) {
+            SCOPED_TRACE(testing::Message() << px << "x" << py << " " << caption.toStdString());
+            resize(px * platform::twipsPerPixelX(), py * platform::twipsPerPixelY());
+            auto& m = *board;
+            for (const QString& text : {caption, QStringLiteral("12:00"), QStringLiteral("88:88")}) {
+                const QRectF ink = platform::inkRect(text, m.timelab->fontSpec())
+                                       .translated(m.timelab->left(), m.timelab->top());
+                if (text != caption) {  // the texts the clock shows later keep the font and top
+                    const QSizeF e = platform::measureText(text, m.timelab->fontSpec());
+                    const QRectF at = platform::inkRect(text, m.timelab->fontSpec())
+                                          .translated((m.S01->width() - e.width()) / 2 + m.L1[0]->x1(), m.timelab->top());
+                    EXPECT_TRUE(clockBox(m).contains(at)) << text.toStdString();
+                    continue;
+                }
+                EXPECT_TRUE(clockBox(m).contains(ink));
+            }
+            const float part = m.F22->width() >= 5500 ? 13.0f : m.F22->width() > 4000 ? 10.0f : 0.0f;
+            const float offset = m.timelab->fontSize() - m.zlab[7]->fontSize();
+            EXPECT_GE(offset, 0);
+            EXPECT_LE(offset, part);
+            if (offset < part) {  // one point more would cross the box
+                platform::Font bigger = m.timelab->fontSpec();
+                bigger.size += 1;
+                const QSizeF e = platform::measureText(caption, bigger);
+                const double top = ((m.S02->top() - m.S03->y2()) / 2 - e.height()) / 2 + m.S03->y2() + 30;
+                const double left = (m.S01->width() - e.width()) / 2 + m.L1[0]->x1();
+                const QRectF ink88 = platform::inkRect(QStringLiteral("88:88"), bigger);
+                const QSizeF e88 = platform::measureText(QStringLiteral("88:88"), bigger);
+                const QRectF a = platform::inkRect(caption, bigger).translated(left, top);
+                const QRectF b = ink88.translated((m.S01->width() - e88.width()) / 2 + m.L1[0]->x1(),
+                                                  ((m.S02->top() - m.S03->y2()) / 2 - e88.height()) / 2 + m.S03->y2() + 30);
+                const QRectF inner = clockBox(m).adjusted(2 * platform::twipsPerPixelX(), 0, -2 * platform::twipsPerPixelX(), 0);
+                EXPECT_FALSE(inner.contains(a) && inner.contains(b));
+            }
+        }
     }
 }
 
@@ -203,6 +268,30 @@ TEST_F(Layout, RunsOnEverySizeChangeAndNeverOnAMove) {
     EXPECT_FLOAT_EQ(board->F22->height(), 6735);
 }
 
+// A size the window system gives (a window manager, xdotool) runs the pass with its save, as a
+// size set by the program does; so does the first show, where the window gets its first size.
+TEST_F(Layout, RunsOnTheFirstShowAndOnSizesFromTheWindowSystem) {
+    makeBoard();
+    EXPECT_EQ(link.saves, 0);
+    board->show();
+    EXPECT_EQ(link.saves, 1);
+    auto& m = *board;
+    EXPECT_FLOAT_EQ(m.F22->width(), 9315);
+    EXPECT_FLOAT_EQ(m.F22->height(), 6810);
+    EXPECT_FLOAT_EQ(m.S00->top(), 6810 / 16.0f * 2 + 160);
+    EXPECT_FLOAT_EQ(m.L1[0]->x1(), 9315 / 3.0f);
+    QResizeEvent given(QSize(800, 480), board->size());
+    QApplication::sendEvent(board.get(), &given);
+    EXPECT_EQ(link.saves, 2);
+    EXPECT_FLOAT_EQ(m.width(), 800 * platform::twipsPerPixelX());
+    EXPECT_FLOAT_EQ(m.F22->width(), 800 * platform::twipsPerPixelX());
+    EXPECT_FLOAT_EQ(m.F22->height(), 480 * platform::twipsPerPixelY());
+    EXPECT_FLOAT_EQ(m.L2[1]->y1(), 480 * platform::twipsPerPixelY() / 5 + 150);
+    board->hide();
+    board->show();
+    EXPECT_EQ(link.saves, 2);
+}
+
 TEST_F(Layout, WithoutAConsole) {
     board = std::make_unique<display::main>(nullptr);
     resize(11520, 6720);
@@ -235,6 +324,7 @@ TEST_F(Layout, HeadingBandTopIsSixteenBit) {
 
 void expectSizesInRange(display::main& m) {
     QList<platform::Label*> labels = m.F22->findChildren<platform::Label*>();
+    EXPECT_EQ(labels.size(), 6 * 12 + 22);  // the roster rows and the other labels, no frame or shape
     for (int i = 1; i <= 8; ++i) labels << m.zlab[i];
     for (auto* l : labels) {
         EXPECT_GE(l->fontSize(), display::kFontFloor) << l->caption().toStdString();

@@ -2,7 +2,11 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QDir>
+#include <QFile>
 #include <QLineEdit>
+#include <QRadioButton>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include "platform/controls.h"
@@ -184,6 +188,52 @@ TEST(Controls, OptionButtonsOfOneContainerExcludeEachOther) {
     EXPECT_TRUE(c.value());
 }
 
+TEST(Controls, ClickOnTheChosenOptionClicksOnceAndKeepsIt) {
+    TestEnv env;
+    Window w;
+    Frame f(&w);
+    f.setGeometryTwips(0, 0, 3000, 3000);
+    OptionButton a(&f, "a"), b(&f, "b");
+    a.setGeometryTwips(0, 0, 1500, 300);
+    b.setGeometryTwips(0, 600, 1500, 300);
+    int clicksA = 0;
+    a.onClick = [&] { ++clicksA; };
+    w.show();
+    auto* radio = a.findChild<QRadioButton*>();
+    ASSERT_NE(radio, nullptr);
+    const QPoint at(6, radio->height() / 2);  // on the indicator
+    QTest::mouseClick(radio, Qt::LeftButton, Qt::NoModifier, at);
+    EXPECT_EQ(clicksA, 1);
+    EXPECT_TRUE(a.value());
+    QTest::mouseClick(radio, Qt::LeftButton, Qt::NoModifier, at);  // chosen already
+    EXPECT_EQ(clicksA, 2);
+    EXPECT_TRUE(a.value());
+    EXPECT_TRUE(radio->isChecked());
+    b.setValue(true);
+    EXPECT_FALSE(a.value());
+    EXPECT_FALSE(radio->isChecked());
+    EXPECT_EQ(clicksA, 2);
+}
+
+// Every control class has its own meta-object: a search by type finds that type only.
+TEST(Controls, FindingControlsByTypeIsExact) {
+    TestEnv env;
+    Window w;
+    Frame f(&w);
+    Label l(&f, "x");
+    Shape s(&f);
+    Line line(&f);
+    Frame inner(&f);
+    Label deep(&inner, "y");
+    PushButton p(&f);
+    EXPECT_EQ(w.findChildren<Label*>().size(), 2);
+    EXPECT_EQ(w.findChildren<Frame*>().size(), 2);
+    EXPECT_EQ(w.findChildren<Shape*>().size(), 1);
+    EXPECT_EQ(w.findChildren<Control*>().size(), 7);
+    EXPECT_EQ(qobject_cast<Label*>(static_cast<QWidget*>(&s)), nullptr);
+    EXPECT_STREQ(l.metaObject()->className(), "platform::Label");
+}
+
 TEST(Modal, HookActsWhileTheLoopRunsAndTimersKeepTicking) {
     TestEnv env;
     Window dlg;
@@ -219,13 +269,56 @@ TEST(Messages, ResponderRecordsEachBox) {
     EXPECT_EQ(env.messages[0].title, "提示");
 }
 
-TEST(InstanceLock, SecondHolderOfTheSameFolderIsRefused) {
+// The lock lies in the user's runtime folder, named by the canonical program folder.
+class InstanceLockTest : public ::testing::Test {
+protected:
+    InstanceLockTest() : old_(qgetenv("XDG_RUNTIME_DIR")), had_(qEnvironmentVariableIsSet("XDG_RUNTIME_DIR")) {
+        qputenv("XDG_RUNTIME_DIR", runtime.path().toUtf8());
+    }
+    ~InstanceLockTest() override {
+        if (had_)
+            qputenv("XDG_RUNTIME_DIR", old_);
+        else
+            qunsetenv("XDG_RUNTIME_DIR");
+    }
     TestEnv env;
+    QTemporaryDir runtime;
+
+private:
+    QByteArray old_;
+    bool had_;
+};
+
+TEST_F(InstanceLockTest, SecondHolderOfTheSameFolderIsRefused) {
     InstanceLock first, second, other;
     EXPECT_TRUE(first.acquire(env.dir()));
     EXPECT_FALSE(second.acquire(env.dir()));
     QTemporaryDir d2;
     EXPECT_TRUE(other.acquire(d2.path()));
+    EXPECT_TRUE(QDir(env.dir()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot).isEmpty());
+    EXPECT_TRUE(InstanceLock::lockPath(env.dir()).startsWith(runtime.path() + '/'));
+}
+
+TEST_F(InstanceLockTest, AnyWayOfNamingTheFolderIsTheSameFolder) {
+    QDir(env.dir()).mkpath("sub/program");
+    const QString real = env.dir() + "/sub/program";
+    ASSERT_TRUE(QFile::link(real, env.dir() + "/link"));
+    InstanceLock first, viaLink, viaDots, released;
+    EXPECT_TRUE(first.acquire(real));
+    EXPECT_FALSE(viaLink.acquire(env.dir() + "/link"));
+    EXPECT_FALSE(viaDots.acquire(env.dir() + "/sub/../sub/program/"));
+    {
+        InstanceLock gone;
+        EXPECT_TRUE(gone.acquire(env.dir() + "/sub"));
+    }
+    EXPECT_TRUE(released.acquire(env.dir() + "/sub"));  // a holder that ended let go
+}
+
+// /proc cannot be written, not even by the superuser: a folder on a read-only medium.
+TEST_F(InstanceLockTest, FolderThatCannotBeWrittenIsHeldToo) {
+    InstanceLock first, second;
+    EXPECT_TRUE(first.acquire("/proc"));
+    EXPECT_FALSE(second.acquire("/proc"));
 }
 
 TEST(Faces, SubstitutesMissingFaces) {

@@ -1,0 +1,70 @@
+#include "input.h"
+
+#include <QKeyEvent>
+
+#include "controls.h"
+#include "screen.h"
+
+namespace platform {
+
+namespace {
+int buttonOf(Qt::MouseButton b) {
+    switch (b) {
+        case Qt::LeftButton: return LeftButton;
+        case Qt::RightButton: return RightButton;
+        case Qt::MiddleButton: return MiddleButton;
+        default: return 0;
+    }
+}
+int buttonsOf(Qt::MouseButtons b) {
+    int r = 0;
+    if (b & Qt::LeftButton) r |= LeftButton;
+    if (b & Qt::RightButton) r |= RightButton;
+    if (b & Qt::MiddleButton) r |= MiddleButton;
+    return r;
+}
+}  // namespace
+
+MouseArgs mouseArgs(const QMouseEvent* e, QPointF pos) {
+    MouseArgs a;
+    a.shift = shiftOf(e->modifiers());
+    a.x = float(pos.x()) * twipsPerPixelX();
+    a.y = float(pos.y()) * twipsPerPixelY();
+    a.button = e->type() == QEvent::MouseMove ? buttonsOf(e->buttons()) : buttonOf(e->button());
+    return a;
+}
+
+void runMouseHandlers(const QMouseEvent* e, QPointF pos, const MouseHandler& down, const MouseHandler& move,
+                      const MouseHandler& up) {
+    const MouseHandler* h = nullptr;
+    switch (e->type()) {
+        case QEvent::MouseButtonPress: h = &down; break;
+        case QEvent::MouseMove: h = &move; break;
+        case QEvent::MouseButtonRelease: h = &up; break;
+        default: return;
+    }
+    if (!*h) return;
+    const MouseHandler run = *h;
+    run(mouseArgs(e, pos));
+}
+
+bool runKeyHandlers(const QKeyEvent* e, bool down, const KeyHandler& onDown, const KeyHandler& onUp,
+                    const KeyPressHandler& onPress) {
+    int code = keyCodeOf(e);
+    const int shift = shiftOf(e->modifiers());
+    const QString text = e->text();
+    // Copies: a handler may close and destroy the window or control it belongs to.
+    const KeyPressHandler press = down ? onPress : KeyPressHandler();
+    if (const KeyHandler h = down ? onDown : onUp; h && code) {
+        h(code, shift);
+        if (code == 0) return true;
+    }
+    if (press && !text.isEmpty()) {
+        int ascii = text.at(0).unicode();
+        press(ascii);
+        if (ascii == 0) return true;
+    }
+    return false;
+}
+
+}  // namespace platform
