@@ -32,6 +32,15 @@ protected:
     void storeSettings(const QByteArray& b) { writeFile(system(), b); }
     // One autosave tick after start-up.
     void tick() { env.advance(1000); }
+    // The settings file as the reading left it, before the windows are shown: the scoreboard's
+    // first show runs its layout, whose pass saves.
+    QByteArray settingsAfterReading;
+    Files() {
+        Fr1::startupTrace = [this](const char* step) {
+            if (QByteArray(step) == "refreshed") settingsAfterReading = readFile(system());
+        };
+    }
+    ~Files() override { Fr1::startupTrace = {}; }
 };
 
 TEST_F(Files, WithoutFilesTheFoldersAndTheDefaultsAreCreatedAndLoaded) {
@@ -47,8 +56,11 @@ TEST_F(Files, WithoutFilesTheFoldersAndTheDefaultsAreCreatedAndLoaded) {
     EXPECT_EQ(f.board().balltile->caption(), year + "Trevasco");
     EXPECT_EQ(f.timelab->caption(), "12:00");
     // The settings file is created empty; nothing of it is applied.
-    EXPECT_TRUE(QFileInfo::exists(system()));
-    EXPECT_TRUE(readFile(system()).isEmpty());
+    EXPECT_TRUE(settingsAfterReading.isEmpty());
+    // The first show's layout pass then saves the whole file.
+    EXPECT_EQ(lines(readFile(system())).mid(2, 2),
+              (QStringList{QStringLiteral("width=%1").arg(f.board().width()),
+                           QStringLiteral("height=%1").arg(f.board().height())}));
     EXPECT_EQ(f.St1->panelText(2), QStringLiteral("长=768 宽=448"));
     for (auto* c : {f.chst1, f.chst2, f.chst3, f.chst4, f.movecheck, f.haomach1[0], f.haomach1[1]}) EXPECT_EQ(c->value(), 1);
     EXPECT_EQ(f.Ch24->value(), 0);
@@ -327,7 +339,7 @@ TEST_F(Files, ReadingAppliesItemsInOrderAndSavesNothingMeanwhile) {
     storeSettings(stored);
     Fr1& f = make();
     // Both sizes changed (the layout ran twice) and neither pass, nor chst1's click, saved.
-    EXPECT_EQ(readFile(system()), stored);
+    EXPECT_EQ(settingsAfterReading, stored);
     EXPECT_FLOAT_EQ(f.board().width(), 12000);
     EXPECT_FLOAT_EQ(f.board().height(), 6000);
     EXPECT_FLOAT_EQ(f.board().left(), -4500);
@@ -361,7 +373,7 @@ INSTANTIATE_TEST_SUITE_P(Values, BoxValues,
 TEST_F(Files, AnUnchangedBoxDoesNothing) {
     storeSettings(crlf({"chst1=1"}));
     make();
-    EXPECT_EQ(readFile(system()), crlf({"chst1=1"}));  // no click, no save
+    EXPECT_EQ(settingsAfterReading, crlf({"chst1=1"}));  // no click, no save
 }
 
 TEST_F(Files, ChangedChst1SavesOnceTheReadingIsOver) {
