@@ -49,29 +49,27 @@ void Fr1::buildMenu() {
     NOcommd->onClick = [this] { NOcommd_Click(); };
     Fer6->setVisible(false);
 
-    // Settings page: each side's buttons stand right of its coach and referee boxes, which
-    // hold ten bytes and give up the rest of their width for them.
+    // Settings page: each side's two buttons in the row under the period, below its own column
+    // of boxes (A from 1080, B from 3300, each 2100 wide).
     if (F1) {
-        const float boxLeft[2] = {1080, 4425};
-        for (int s = 0; s < 2; ++s)
-            for (int box : {s, s + 2})
-                if (t1[box]) t1[box]->setWidth(1575);
-        commd1 = button(F1, QStringLiteral("球员信息"), boxLeft[0] + 1635, 1140, 960, 330, QColor(0xEC, 0xEB, 0xE7));
-        commd2 = button(F1, QStringLiteral("球员信息"), boxLeft[1] + 1635, 1140, 960, 330, QColor(0xEC, 0xEB, 0xE7));
-        onballA1 = button(F1, QStringLiteral("球队管理"), boxLeft[0] + 1635, 1560, 960, 330, QColor(0xEC, 0xEB, 0xE7));
-        onballB2 = button(F1, QStringLiteral("球队管理"), boxLeft[1] + 1635, 1560, 960, 330, QColor(0xEC, 0xEB, 0xE7));
+        const float colLeft[2] = {1080, 3300}, w = 1020, gap = 60, top = 2310, h = 375;
+        commd1 = button(F1, QStringLiteral("球员信息"), colLeft[0], top, w, h, QColor(0xEC, 0xEB, 0xE7));
+        onballA1 = button(F1, QStringLiteral("球队管理"), colLeft[0] + w + gap, top, w, h, QColor(0xEC, 0xEB, 0xE7));
+        commd2 = button(F1, QStringLiteral("球员信息"), colLeft[1], top, w, h, QColor(0xEC, 0xEB, 0xE7));
+        onballB2 = button(F1, QStringLiteral("球队管理"), colLeft[1] + w + gap, top, w, h, QColor(0xEC, 0xEB, 0xE7));
         commd1->onClick = [this] { commd1_Click(); };
         commd2->onClick = [this] { commd2_Click(); };
         onballA1->onClick = [this] { onballA1_Click(); };
         onballB2->onClick = [this] { onballB2_Click(); };
     }
 
-    // Match page: the two sides' buttons at the outer ends of the top row, "修改" under the clock.
+    // Match page: the two sides' buttons at the outer ends of the top row, the team names between
+    // them and the swap button; "修改" under the clock.
     if (F2) {
-        const float subLeft[2] = {30, 6495}, listLeft[2] = {840, 5505};
+        const float subLeft[2] = {30, 6555}, listLeft[2] = {750, 5715};
         for (int s = 0; s < 2; ++s) {
-            a1[s] = button(F2, QStringLiteral("⑤换人"), subLeft[s], 90, 780, 405, QColor(0xEC, 0xEB, 0xE7));
-            setballcommda[s] = button(F2, QStringLiteral("球员信息"), listLeft[s], 90, 960, 405, QColor(0xEC, 0xEB, 0xE7));
+            a1[s] = button(F2, QStringLiteral("⑤换人"), subLeft[s], 90, 690, 405, QColor(0xEC, 0xEB, 0xE7));
+            setballcommda[s] = button(F2, QStringLiteral("球员信息"), listLeft[s], 90, 810, 405, QColor(0xEC, 0xEB, 0xE7));
             a1[s]->onClick = [this, s] { a1_Click(s); };
             setballcommda[s]->onClick = [this, s] { setballcommda_Click(s); };
         }

@@ -73,15 +73,16 @@ void Fr1::buildSettingsPage() {
     for (int i : {0, 1, 4, 5})
         if (t1[i]) t1[i]->onChange = [this, i] { t1_Change(i); };
 
-    // The match page's team names, in the band above the arrows.
+    // The match page's team names, in the band above the arrows, between each side's buttons
+    // and the swap button.
     QWidget* match = F2 ? static_cast<QWidget*>(F2) : static_cast<QWidget*>(this);
-    const float nameLeft[2] = {0, 4350}, nameWidth[2] = {2940, 2955};
+    const float nameLeft[2] = {1590, 4335}, nameWidth[2] = {1350, 1350};
     for (int s = 0; s < 2; ++s) {
         auto* l = new platform::Label(match, s == 0 ? t1[4]->text() : t1[5]->text());
         l->setAutoSize(false);
         l->setGeometryTwips(nameLeft[s], 90, nameWidth[s], 405);
         l->setAlignment(platform::Align::Center);
-        l->setFontSpec(platform::Font{QStringLiteral("黑体"), 14.25f, true, false});
+        l->setFontSpec(platform::Font{QStringLiteral("黑体"), 12, true, false});
         l->setBackTransparent(false);
         l->setBackColor(Violet);
         l->setForeColor(White);
