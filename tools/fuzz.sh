@@ -65,7 +65,7 @@ for t in "${targets[@]}"; do
   for p in "${pids[@]}"; do wait "$p" || true; done
 
   execs=0 cov=0 ft=0
-  for log in "$logs"/*.log; do
+  for log in "$logs"/[0-9]*.log; do
     e=$(awk '/stat::number_of_executed_units/ {print $2}' "$log" | tail -n1)
     execs=$((execs + ${e:-0}))
     line=$(grep -E '^#[0-9]+' "$log" | grep -E ' cov: ' | tail -n1 || true)
@@ -73,6 +73,11 @@ for t in "${targets[@]}"; do
     [ "${c:-0}" -gt "$cov" ] && cov=${c:-0}
     [ "${f:-0}" -gt "$ft" ] && ft=${f:-0}
   done
+  # Keep the smallest corpus with the same coverage for the next run.
+  rm -rf "$work/merged"; mkdir -p "$work/merged"
+  if "$build/fuzz/fuzz_$t" -merge=1 "$work/merged" "$corpus" >"$logs/merge.txt" 2>&1; then
+    rm -rf "$corpus"; mv "$work/merged" "$corpus"
+  fi
   count() { find "$artifacts" -maxdepth 1 -name "$1-*" | wc -l; }
   crashes=$(( $(count crash) + $(count deadly_signal) )) leaks=$(count leak)
   timeouts=$(count timeout) ooms=$(count oom)
@@ -90,7 +95,7 @@ for t in "${targets[@]}"; do
     fi
     [ -f "$dest" ] || cp "$a" "$dest"
     echo "  $kind: $dest"
-    grep -m1 -E 'ERROR: |runtime error|key=value reader' "$logs"/*.log | sed 's/^/    /' || true
+    grep -h -m1 -E 'ERROR: |runtime error|^[a-z=]+[a-z ]*: ' "$logs"/[0-9]*.log | sed 's/^/    /' || true
   done
 done
 [ "$found_any" -eq 0 ] || { echo "logs: $build/fuzz-work/*/logs"; exit 1; }
