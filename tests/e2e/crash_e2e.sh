@@ -5,7 +5,7 @@ set -euo pipefail
 program="$(cd "$1" && pwd)"
 if [ -z "${E2E_INSIDE_X:-}" ]; then
   export E2E_INSIDE_X=1
-  exec xvfb-run -a -s "-screen 0 1920x1080x24" bash "$0" "$@"
+  exec bash "$(dirname "$0")/in_x.sh" "-screen 0 1920x1080x24" "$0" "$@"
 fi
 
 kills=${CRASH_KILLS:-100}

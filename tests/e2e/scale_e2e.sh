@@ -6,7 +6,7 @@ program="$(cd "$1" && pwd)"
 if [ -z "${E2E_INSIDE_X:-}" ]; then
   export E2E_INSIDE_X=1
   # -noreset: the server keeps the resources set below between two runs of the program.
-  exec xvfb-run -a -s "-screen 0 1920x1080x24 -noreset" bash "$0" "$@"
+  exec bash "$(dirname "$0")/in_x.sh" "-screen 0 1920x1080x24 -noreset" "$0" "$@"
 fi
 
 work="$(mktemp -d)"
