@@ -57,8 +57,6 @@ const Hotkey kTable[] = {
     {'U', Group::E, [](Fr1& f) { f.set00_Click(3); }, false},
 };
 
-// A period-length box keeps control keys, the blank, the punctuation below "0" and digits.
-bool digitFilterKeeps(int code) { return code >= 0 && code <= 57; }
 
 }  // namespace
 
@@ -83,14 +81,7 @@ void Fr1::buildHotkeys() {
         auto* box = settxt[i];
         if (!box) continue;
         box->onKeyPress = [this, i](int& ascii) { settxt_KeyPress(i, ascii); };
-        // A pasted or composed text obeys the same filter as typing.
-        box->onChange = [box] {
-            const QString t = box->text();
-            QString kept;
-            for (QChar c : t)
-                if (digitFilterKeeps(c.unicode())) kept += c;
-            if (kept != t) box->setText(kept);
-        };
+        box->setDigitFilter(true);  // a pasted or composed text obeys the same filter
     }
 
     // Inputs that only hand the focus back.
@@ -170,7 +161,7 @@ void Fr1::Text1_Change() {
 }
 
 void Fr1::settxt_KeyPress(int, int& keyAscii) {
-    if (!digitFilterKeeps(keyAscii)) keyAscii = 0;
+    if (!platform::digitFilterKeeps(keyAscii)) keyAscii = 0;
 }
 
 }  // namespace console

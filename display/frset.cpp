@@ -2,7 +2,6 @@
 #include "display/frset.h"
 
 #include <QLineEdit>
-#include <QValidator>
 #include <cmath>
 #include <optional>
 
@@ -38,25 +37,7 @@ std::optional<qint32> whole32(double v) {
     return qint32(r);
 }
 
-// At most so many characters typed or pasted; a longer number written by the program stays
-// whole, so a far position is never cut into a wrong one.
-class LengthLimit : public QValidator {
-public:
-    LengthLimit(int n, QObject* parent) : QValidator(parent), n_(n) {}
-    State validate(QString& input, int&) const override { return input.size() <= n_ ? Acceptable : Invalid; }
 
-private:
-    int n_;
-};
-
-// Only key codes 0..57 reach the box: control keys, blank, the punctuation below "0" and the
-// digits. Delete has no character of its own on the desktop the program came from, so it edits.
-void digitFilter(platform::TextBox* t) {
-    t->onKeyPress = [](int& k) {
-        if ((k < 0 || k > 57) && k != 127) k = 0;
-    };
-    t->edit()->setAttribute(Qt::WA_InputMethodEnabled, false);  // no composed characters either
-}
 
 platform::Label* whiteLabel(QWidget* parent, const QString& caption, float size, bool bold) {
     auto* l = new platform::Label(parent, caption);
@@ -157,11 +138,10 @@ void frset::build() {
         t->setForeColor(kBlack);
         t->setBackColor(kWhite);
         t->setAlignment(platform::Align::Center);
+        // Binds typing and pasting only: a far position written by the program stays whole.
         t->setMaxLength(kTwipsChars);
-        t->edit()->setMaxLength(32767);  // the limit is the validator's: it binds typing only
-        t->edit()->setValidator(new LengthLimit(kTwipsChars, t->edit()));
         t->setGeometryTwips(float(at[i].x()), float(at[i].y()), bw, bh);
-        digitFilter(t);
+        t->setDigitFilter(true);
         T1[i] = t;
     }
     shicommd = button(this, QStringLiteral("测试效果"), cx, cy, bw, bh);
@@ -203,7 +183,7 @@ void frset::build() {
         const float x0 = pixlab->left() + extent(kPixText.left(blanks[i].first));
         const float x1 = pixlab->left() + extent(kPixText.left(blanks[i].second));
         t->setGeometryTwips(x0 + 15, pixlab->top(), std::max(0.0f, x1 - x0 - 30), pixlab->height());
-        digitFilter(t);
+        t->setDigitFilter(true);
         T1[4 + i] = t;
     }
     OK = button(this, QStringLiteral("设定"), kWidth - 300 - 1050, rowTop + (pixlab->height() - 390) / 2, 1050, 390);

@@ -305,36 +305,47 @@ void Label::paintEvent(QPaintEvent*) {
 
 // ---- TextBox ----
 
-namespace {
-// A typing limit only: a text set by the program may be longer and is kept whole (the line
-// edit's own maximum would cut it); typing may shorten such a text but not lengthen it.
-class TypingLimit : public QValidator {
+// What typing, a paste or an input method may put into a box: the digit filter drops the
+// characters it does not keep, the typing limit what would go beyond it. A text set by the
+// program is kept whole (the line edit's own maximum would cut it); typing may shorten such a
+// text but not lengthen it.
+class InputFilter : public QValidator {
 public:
-    TypingLimit(int n, QLineEdit* edit) : QValidator(edit), n_(n), current(int(edit->text().size())) {}
-    // What typing or a paste would add beyond the limit is dropped, as the box drops it.
+    explicit InputFilter(QLineEdit* edit) : QValidator(edit), current(int(edit->text().size())) {}
     State validate(QString& s, int& pos) const override {
-        const int keep = std::max(n_, current);
-        const int excess = int(s.size()) - keep;
+        int added = int(s.size()) - current;
+        if (added > 0 && digits) {
+            const int from = std::clamp(pos - added, 0, int(s.size()));
+            for (int i = std::min(pos, int(s.size())) - 1; i >= from; --i)
+                if (!digitFilterKeeps(s.at(i).unicode())) {
+                    s.remove(i, 1);
+                    --pos;
+                    --added;
+                }
+        }
+        if (limit <= 0) return Acceptable;
+        const int excess = int(s.size()) - std::max(limit, current);
         if (excess <= 0) return Acceptable;
         const int from = std::clamp(pos - excess, 0, int(s.size()) - excess);
         s.remove(from, excess);
         pos = from;
         return Acceptable;
     }
-    int n_;
-    int current;  // length of the text the box holds
+    int limit = 0;        // 0: none
+    bool digits = false;  // the digit filter
+    int current;          // length of the text the box holds
 };
-}  // namespace
 
-
-TextBox::TextBox(QWidget* parent, const QString& text) : Control(parent), edit_(new QLineEdit(this)) {
+TextBox::TextBox(QWidget* parent, const QString& text)
+    : Control(parent), edit_(new QLineEdit(this)), filter_(new InputFilter(edit_)) {
     back_ = Qt::white;
     setFocusProxy(edit_);
     adopt(edit_);
     edit_->setText(text);
+    filter_->current = int(edit_->text().size());
+    edit_->setValidator(filter_);
     QObject::connect(edit_, &QLineEdit::textChanged, [this] {
-        if (auto* limit = dynamic_cast<TypingLimit*>(const_cast<QValidator*>(edit_->validator())))
-            limit->current = int(edit_->text().size());
+        filter_->current = int(edit_->text().size());
         if (onChange) onChange();
     });
     lookChanged();
@@ -343,15 +354,18 @@ TextBox::TextBox(QWidget* parent, const QString& text) : Control(parent), edit_(
 
 QString TextBox::text() const { return edit_->text(); }
 void TextBox::setText(const QString& t) {
-    auto* limit = dynamic_cast<TypingLimit*>(const_cast<QValidator*>(edit_->validator()));
-    if (limit) limit->current = std::numeric_limits<int>::max();  // the program's text is kept whole
+    filter_->current = std::numeric_limits<int>::max();  // the program's text is kept whole
     edit_->setText(t);
-    if (limit) limit->current = int(edit_->text().size());
+    filter_->current = int(edit_->text().size());
 }
 void TextBox::setMaxLength(int n) {
     maxLength_ = n;
-    delete edit_->validator();
-    edit_->setValidator(n > 0 ? new TypingLimit(n, edit_) : nullptr);
+    filter_->limit = n;
+}
+void TextBox::setDigitFilter(bool on) {
+    digitFilter_ = on;
+    filter_->digits = on;
+    edit_->setAttribute(Qt::WA_InputMethodEnabled, !on);  // no composed characters either
 }
 void TextBox::setLocked(bool l) {
     locked_ = l;

@@ -124,6 +124,12 @@ private:
     bool wrap_ = false;
 };
 
+// The digit filter of the numeric boxes: key codes 0..57 (control keys, the blank, the
+// punctuation below "0" and the digits).
+inline bool digitFilterKeeps(int code) { return code >= 0 && code <= 57; }
+
+class InputFilter;
+
 class TextBox : public Control {
     Q_OBJECT
 public:
@@ -131,7 +137,10 @@ public:
     QString text() const;
     void setText(const QString& t);  // runs onChange when the text changes
     int maxLength() const { return maxLength_; }
-    void setMaxLength(int n);        // 0: no limit
+    void setMaxLength(int n);        // 0: no limit; binds typing and pasting only
+    // Typing, pasting and composing put only what digitFilterKeeps lets through into the box.
+    bool digitFilter() const { return digitFilter_; }
+    void setDigitFilter(bool on);
     bool locked() const { return locked_; }
     void setLocked(bool l);
     void setAlignment(Align a);
@@ -145,7 +154,9 @@ protected:
 
 private:
     QLineEdit* edit_;
+    InputFilter* filter_;
     int maxLength_ = 0;
+    bool digitFilter_ = false;
     bool locked_ = false;
 };
 

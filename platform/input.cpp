@@ -59,7 +59,8 @@ bool runKeyHandlers(const QKeyEvent* e, bool down, const KeyHandler& onDown, con
         h(code, shift);
         if (code == 0) return true;
     }
-    if (press && !text.isEmpty()) {
+    // Delete types no character on the desktop the program came from: it raises no key press.
+    if (press && !text.isEmpty() && text.at(0).unicode() != 127) {
         int ascii = text.at(0).unicode();
         press(ascii);
         if (ascii == 0) return true;

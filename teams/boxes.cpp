@@ -8,11 +8,7 @@
 
 namespace teams {
 
-void digitFilter(platform::TextBox* box) {
-    box->onKeyPress = [](int& ascii) {
-        if (ascii > 57) ascii = 0;
-    };
-}
+void digitFilter(platform::TextBox* box) { box->setDigitFilter(true); }
 
 void zeroWhenLeftEmpty(platform::TextBox* box) {
     box->onLostFocus = [box] {

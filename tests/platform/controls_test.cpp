@@ -104,6 +104,52 @@ TEST(KeyPreview, KeyAsciiZeroStopsTyping) {
     EXPECT_EQ(t.text(), "12");
 }
 
+// The digit filter and the typing limit bind what the operator puts in, never the program.
+struct InputCase {
+    const char* start;   // set by the program
+    int limit;           // 0: none
+    const char* typed;   // typed at the end
+    const char* paste;   // then pasted at the end
+    const char* expected;
+};
+class TextBoxInput : public ::testing::TestWithParam<InputCase> {};
+TEST_P(TextBoxInput, DigitFilterAndTypingLimit) {
+    const InputCase& c = GetParam();
+    TestEnv env;
+    Window w;
+    TextBox t(&w);
+    t.setDigitFilter(true);
+    t.setMaxLength(c.limit);
+    t.setText(QString::fromUtf8(c.start));
+    w.show();
+    t.focus();
+    t.edit()->end(false);
+    QTest::keyClicks(t.edit(), QString::fromUtf8(c.typed));
+    t.edit()->end(false);
+    t.edit()->insert(QString::fromUtf8(c.paste));  // what a paste inserts
+    EXPECT_EQ(t.text(), QString::fromUtf8(c.expected));
+}
+INSTANTIATE_TEST_SUITE_P(Cases, TextBoxInput,
+                         ::testing::Values(InputCase{"", 0, "1a2", "3b,4", "123,4"},  // "," is below "0"
+                                           InputCase{"", 2, "123", "", "12"},
+                                           InputCase{"", 2, "", "4x56", "45"},
+                                           InputCase{"abc", 0, "x1", "", "abc1"},    // the program's text stays
+                                           InputCase{"123456", 2, "7", "8", "123456"},  // longer than the limit
+                                           InputCase{"", 0, "", "１２", ""}));       // full-width digits are no digits
+
+TEST(TextBox, DeleteEditsInAFilteredBox) {
+    TestEnv env;
+    Window w;
+    TextBox t(&w);
+    t.setDigitFilter(true);
+    t.setText("123");
+    w.show();
+    t.focus();
+    t.edit()->home(false);
+    QTest::keyClick(t.edit(), Qt::Key_Delete);
+    EXPECT_EQ(t.text(), "23");
+}
+
 TEST(Label, SizesItselfToItsCaptionInItsFont) {
     TestEnv env;
     setTextMeasure([](const QString& s, const Font& f) { return QSizeF(s.size() * f.size * 10, f.size * 20); });
