@@ -2,28 +2,12 @@
 # Kills the real program at 100 moments spread over the autosave's second and checks that the
 # match-state file is never torn and that the next start shows the state of the last save.
 set -euo pipefail
-program="$(cd "$1" && pwd)"
-if [ -z "${E2E_INSIDE_X:-}" ]; then
-  export E2E_INSIDE_X=1
-  exec bash "$(dirname "$0")/in_x.sh" "-screen 0 1920x1080x24" "$0" "$@"
-fi
-
+source "$(dirname "$0")/lib.sh" "$@"
 kills=${CRASH_KILLS:-100}
 RANDOM=${CRASH_SEED:-20261216}
-work="$(mktemp -d)"
 pid=""
-cleanup() {
-  [ -n "$pid" ] && kill -9 "$pid" 2>/dev/null || true
-  rm -rf "$work"
-}
-trap cleanup EXIT
-cp -r "$program" "$work/program"
-export HOME="$work/home" XDG_DATA_HOME="$work/home/.local/share"
-mkdir -p "$HOME"
-cd "$work/program"
 file=data/config.db
 
-fail() { echo "FAIL: $*"; exit 1; }
 inode() { stat -c %i "$file" 2>/dev/null || echo none; }
 console_window() { xdotool search --onlyvisible --name '^2016Trevasco$' 2>/dev/null | head -n1; }
 

@@ -2,26 +2,10 @@
 # Drags the scoreboard with the real mouse of a virtual X server, restarts the program to see
 # it come back there, then gives it a new size in pixels through the adjustment dialog.
 set -euo pipefail
-program="$(cd "$1" && pwd)"
-if [ -z "${E2E_INSIDE_X:-}" ]; then
-  export E2E_INSIDE_X=1
-  exec bash "$(dirname "$0")/in_x.sh" "-screen 0 1920x1080x24" "$0" "$@"
-fi
-
-work="$(mktemp -d)"
+source "$(dirname "$0")/lib.sh" "$@"
 pid=""
-cleanup() {
-  [ -n "$pid" ] && { kill -9 "$pid" && wait "$pid"; } 2>/dev/null || true
-  rm -rf "$work"
-}
-trap cleanup EXIT
-cp -r "$program" "$work/program"
-export HOME="$work/home" XDG_DATA_HOME="$work/home/.local/share"
-mkdir -p "$HOME"
-cd "$work/program"
 
 tpp=15  # twips per pixel at the virtual screen's 96 dpi
-fail() { echo "FAIL: $*"; exit 1; }
 skip() { echo "SKIP: $*"; exit 77; }
 window() { xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n1; }
 wait_window() {

@@ -2,24 +2,8 @@
 # The console's close box, the exit through the confirmation panel and the report export,
 # on the real program in a virtual X server.
 set -euo pipefail
-program="$(cd "$1" && pwd)"
-if [ -z "${E2E_INSIDE_X:-}" ]; then
-  export E2E_INSIDE_X=1
-  exec bash "$(dirname "$0")/in_x.sh" "-screen 0 1920x1080x24" "$0" "$@"
-fi
-
-work="$(mktemp -d)"
+source "$(dirname "$0")/lib.sh" "$@"
 pid=""
-cleanup() {
-  [ -n "$pid" ] && kill -9 "$pid" 2>/dev/null || true
-  rm -rf "$work"
-}
-trap cleanup EXIT
-cp -r "$program" "$work/program"
-export HOME="$work/home" XDG_DATA_HOME="$work/home/.local/share"
-mkdir -p "$HOME"
-
-fail() { echo "FAIL: $*"; exit 1; }
 
 # What the close box of a window manager sends: WM_DELETE_WINDOW. Xvfb runs no window manager.
 cat > "$work/close.c" <<'EOF'

@@ -2,25 +2,9 @@
 # Starts the real program from a copy of its program folder inside a virtual X server,
 # types real keys and checks what it shows.
 set -euo pipefail
-program="$(cd "$1" && pwd)"
-if [ -z "${E2E_INSIDE_X:-}" ]; then
-  export E2E_INSIDE_X=1
-  exec bash "$(dirname "$0")/in_x.sh" "-screen 0 1920x1080x24" "$0" "$@"
-fi
-
-work="$(mktemp -d)"
+source "$(dirname "$0")/lib.sh" "$@"
 pids=()
-cleanup() {
-  for p in "${pids[@]}"; do kill -9 "$p" 2>/dev/null || true; done
-  rm -rf "$work"
-}
-trap cleanup EXIT
-cp -r "$program" "$work/program"
-export HOME="$work/home" XDG_DATA_HOME="$work/home/.local/share"
-mkdir -p "$HOME"
-cd "$work/program"
 
-fail() { echo "FAIL: $*"; exit 1; }
 windows() { xdotool search --onlyvisible --name "$1" 2>/dev/null | wc -l; }
 wait_window() {
   for _ in $(seq 1 100); do

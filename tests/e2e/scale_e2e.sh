@@ -2,25 +2,14 @@
 # One pixel of the program is one pixel of the screen: with a desktop scale factor, under a
 # Wayland session and on a 144-dpi X server, the scoreboard covers exactly the pixels it is given.
 set -euo pipefail
-program="$(cd "$1" && pwd)"
-if [ -z "${E2E_INSIDE_X:-}" ]; then
-  export E2E_INSIDE_X=1
-  # -noreset: the server keeps the resources set below between two runs of the program.
-  exec bash "$(dirname "$0")/in_x.sh" "-screen 0 1920x1080x24 -noreset" "$0" "$@"
-fi
-
-work="$(mktemp -d)"
-pid=""
-cleanup() {
-  [ -n "$pid" ] && kill -9 "$pid" 2>/dev/null || true
-  rm -rf "$work"
-}
-trap cleanup EXIT
+# -noreset: the server keeps the resources set below between two runs of the program.
+E2E_SCREEN="-screen 0 1920x1080x24 -noreset"
+source "$(dirname "$0")/lib.sh" "$@"
 export HOME="$work/home" XDG_DATA_HOME="$work/home/.local/share" XDG_RUNTIME_DIR="$work/run"
-mkdir -p "$HOME" "$XDG_RUNTIME_DIR"
+mkdir -p "$XDG_RUNTIME_DIR"
+pid=""
 chmod 700 "$XDG_RUNTIME_DIR"
 
-fail() { echo "FAIL: $*"; exit 1; }
 window_of() {
   for _ in $(seq 1 100); do
     local id
