@@ -78,7 +78,8 @@ keys() {  # real key presses into the console
 # Controls, centres in twips of the console (the pages lie at 30, 330).
 tab_match="2730 165"
 edit_button="6450 2827"          # "编辑信息" / "保存信息"
-minutes_box="3915 2295"          # the period length's minutes box (near its top edge)
+minutes_box="3915 2295"          # the period length's minutes box, near its top edge (the caption
+                                 # that frames the two boxes takes the clicks lower down)
 seconds_box="4485 2295"
 team_button_a="3225 2055"        # "球队管理" of side A
 reset_button="8085 1725"         # "比赛复位"
@@ -166,6 +167,9 @@ board_shot() {  # folder: the scoreboard's parts as pictures
   done
   convert "$1/board.png" -crop "$((202 * bw / 621))x$((76 * bh / 454))+$((211 * bw / 621))+$((214 * bh / 454))" \
     +repage "$1/clock.png"
+  # The digits of a stopped clock (red), wherever they stand in the band.
+  convert "$1/board.png" -crop "$((320 * bw / 621))x$((76 * bh / 454))+$((150 * bw / 621))+$((214 * bh / 454))" \
+    +repage -fill black +opaque "rgb(255,0,0)" -trim +repage "$1/digits.png" 2>/dev/null
 }
 same_parts() {  # folder folder: prints the parts that differ
   local p name diff=""
@@ -268,7 +272,7 @@ echo "ok: team \"E2E Team\" with 3 players applied to the left side through the 
 
 # --- Kill and restart: the state of the last second before the kill must come back. ---
 rounds=0
-kill_round() {  # what: the state is settled and saved when this is called
+kill_round() {  # what, running|stopped, [same-clock]: the state is settled and saved
   local what="$1" running="$2" t_kill age
   sleep 1.2  # one more autosave; no state changes from here to the kill but the clock's
   board_shot "$work/before"
@@ -300,6 +304,11 @@ kill_round() {  # what: the state is settled and saved when this is called
   red=$(pixels "$work/after/clock.png" "rgb(255,0,0)") green=$(pixels "$work/after/clock.png" "rgb(0,255,0)")
   [ "$red" -gt 200 ] && [ "$green" -eq 0 ] ||
     fail "round $((rounds + 1)) ($what): the clock after the restart is not stopped ($red red, $green green pixels)"
+  # A clock stopped on a whole second before the kill shows the same digits after it.
+  if [ "${3:-}" = same-clock ]; then
+    [ "$(compare -metric AE "$work/before/digits.png" "$work/after/digits.png" null: 2>&1 || true)" = "0" ] ||
+      fail "round $((rounds + 1)) ($what): the clock shows other digits after the restart"
+  fi
   rounds=$((rounds + 1))
   echo "ok: kill-and-restart round $rounds ($what): last save $age ms before the kill, restarted with it, scoreboard the same"
   # The operator takes up the match again: the match page, and Space when the clock ran.
@@ -382,7 +391,7 @@ next_red=$(pixels "$work/next.png" "rgb(255,0,0)") next_green=$(pixels "$work/ne
   [ "$next_green" -gt $((10 * next_red)) ] ||
   fail "the frame lines did not turn red at 0.0 (green $over_green -> $next_green, red $over_red -> $next_red)"
 echo "ok: the clock ran to 0.0 (frame lines red), period 2 set up: 60 s, team fouls 0, scores kept"
-kill_round "period 2 set up, clock stopped" stopped
+kill_round "period 2 set up, clock stopped" stopped same-clock
 
 # --- Period 2: Space, a point with the key 1, then a kill while the clock runs. ---
 keys space 1
