@@ -54,6 +54,10 @@ void Fr1::buildSettingsPage() {
         const float l1 = x0 + at(QStringLiteral("每节时间：    分")), w1 = at(QStringLiteral("     "));
         if (settxt[0]) settxt[0]->setGeometryTwips(l0 - 30, 1950, w0 + 60, 330);
         if (settxt[1]) settxt[1]->setGeometryTwips(l1 - 30, 1950, w1 + 60, 330);
+        // A label lies beneath the boxes of its frame, as on the desktop the program came from,
+        // so a click in a box reaches the box.
+        for (auto* box : settxt)
+            if (box) box->zorder(0);
     }
 
     chst1 = option(*this, QStringLiteral("显示名单"), 150, 1);

@@ -93,6 +93,10 @@ void Fr1::buildScoring() {
     }
     plab[0] = countLabel(aF6, 1050, 90);
     plab[1] = countLabel(Frame4, 90, 90);
+    // A label lies beneath the buttons of its frame, as on the desktop the program came from:
+    // the count reaches into the corner of the correction button.
+    set00[4]->zorder(0);
+    set00[5]->zorder(0);
 
     // The score boxes: locked, they only show the scores.
     const float boxLeft[2] = {90, 5475};

@@ -61,6 +61,14 @@ void fitfont(platform::Label* l, float gw, float gh, float sw, float sh) {
 // The clock box: between the dividers, from the line under the scores down to the top of the
 // time-out heading band. The clock at the given size, placed as the pass places it, must keep
 // the ink of its caption and of the widest clock text inside it.
+// The clock is centred for its minutes form, the widest it takes: a pass run in the last
+// minute ("59.9") places it where a pass before it does, so "12:00" after the next period or a
+// reset stays inside its box.
+double main::clockWidth(const platform::Font& f) const {
+    return std::max(platform::measureText(timelab->caption(), f).width(),
+                    platform::measureText(QStringLiteral("88:88"), f).width());
+}
+
 bool main::clockInsideBox(double size) const {
     const double tx = platform::twipsPerPixelX();
     const double boxLeft = double(L1[0]->x1()) + 2 * tx, boxRight = double(L1[1]->x1()) - 2 * tx;
@@ -69,10 +77,11 @@ bool main::clockInsideBox(double size) const {
     const double boxBottom = double(S03->y2()) + 2.0 * common::roundHalfEven(D / 3) - 60;
     platform::Font f = timelab->fontSpec();
     f.size = float(size);
+    const double width = clockWidth(f);
     for (const QString& text : {timelab->caption(), QStringLiteral("88:88")}) {
         const QSizeF e = platform::measureText(text, f);
         const double top = (D / 2 - e.height()) / 2 + S03->y2() + 30;
-        const double left = (double(S01->width()) - e.width()) / 2 + L1[0]->x1();
+        const double left = (double(S01->width()) - width) / 2 + L1[0]->x1();
         const QRectF ink = platform::inkRect(text, f).translated(left, top);
         if (ink.isEmpty()) continue;
         if (ink.left() < boxLeft || ink.right() > boxRight || ink.top() < boxTop || ink.bottom() > boxBottom)
@@ -230,7 +239,7 @@ void main::arrange(float Wf, float Hf, bool fit) {
         fontSize(timelab, double(zlab[7]->fontSize()) + offset);
     }
     steps::top(timelab, ((double(S02->top()) - S03->y2()) / 2 - timelab->height()) / 2 + S03->y2() + 30);
-    steps::left(timelab, (double(S01->width()) - timelab->width()) / 2 + L1[0]->x1());
+    steps::left(timelab, (double(S01->width()) - clockWidth(timelab->fontSpec())) / 2 + L1[0]->x1());
 
     // Time-outs and team fouls.
     qint16 T0 = 0, T = 0;

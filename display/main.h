@@ -105,6 +105,7 @@ private:
     void arrange(float w, float h, bool fit);
     void arrangeRoster(float H, bool fit);
     bool clockInsideBox(double size) const;
+    double clockWidth(const platform::Font& f) const;
     void raiseCovers();
     void lineColour(const QColor& c);
     void clearSide(std::array<platform::Label*, 12>& no, std::array<platform::Label*, 12>& name,

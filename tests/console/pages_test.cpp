@@ -123,6 +123,34 @@ TEST_F(Pages, KeyMapHasACapForEveryKeyPlacedLikeAKeyboard) {
     EXPECT_GT(caps["空格键"]->width(), 4 * caps["X"]->width());
 }
 
+QString caption(QWidget* w) {
+    for (; w; w = w->parentWidget()) {
+        if (auto* b = qobject_cast<platform::PushButton*>(w)) return b->caption();
+        if (auto* l = qobject_cast<platform::Label*>(w)) return l->caption();
+        if (auto* c = qobject_cast<platform::Control*>(w)) return c->metaObject()->className();
+    }
+    return {};
+}
+
+// Nothing covers a control the operator works: at the middle of each box, button, check box
+// and list of the settings page and of the match page, a click reaches that control.
+TEST_F(Pages, NoInputControlIsCovered) {
+    for (platform::Frame* page : {fr().F1, fr().F2}) {
+        for (platform::Control* c : page->findChildren<platform::Control*>()) {
+            const bool input = qobject_cast<platform::TextBox*>(c) || qobject_cast<platform::PushButton*>(c) ||
+                               qobject_cast<platform::CheckBox*>(c) || qobject_cast<platform::ComboBox*>(c);
+            if (!input || !c->isVisibleTo(page)) continue;
+            if (c == fr().in14[5]) continue;  // at start-up behind the start button at its place
+            const QPoint middle = c->mapTo(page, c->rect().center());
+            QWidget* hit = page->childAt(middle);
+            EXPECT_TRUE(hit == c || c->isAncestorOf(hit))
+                << c->metaObject()->className() << " " << caption(c).toStdString() << " at " << middle.x() << ","
+                << middle.y() << " covered by " << (hit ? hit->metaObject()->className() : "nothing") << " "
+                << caption(hit).toStdString();
+        }
+    }
+}
+
 TEST_F(Pages, SettingsPageBoxesAtCreation) {
     EXPECT_TRUE(fr().t1[4]->locked());
     EXPECT_TRUE(fr().t1[0]->locked());

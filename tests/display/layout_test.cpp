@@ -192,6 +192,28 @@ TEST_F(Layout, StandInClockStaysInsideItsBox) {
     }
 }
 
+// A pass run in the last minute places the clock where a pass before it does, so the wider
+// "12:00" of the next period or a reset stays inside the clock box without a new pass.
+TEST_F(Layout, ClockPlacedForItsMinutesFormInTheLastMinute) {
+    platform::setTextMeasure({});
+    makeBoard();
+    for (const auto& [px, py] : std::vector<std::pair<int, int>>{{768, 448}, {1920, 1080}, {3840, 2160}}) {
+        SCOPED_TRACE(testing::Message() << px << "x" << py);
+        board->timelab->setCaption(QStringLiteral("12:00"));
+        resize(px * platform::twipsPerPixelX() + 15, py * platform::twipsPerPixelY());
+        resize(px * platform::twipsPerPixelX(), py * platform::twipsPerPixelY());
+        const float leftBefore = board->timelab->left();
+        board->timelab->setCaption(QStringLiteral("9.5"));
+        resize(px * platform::twipsPerPixelX() + 15, py * platform::twipsPerPixelY());
+        resize(px * platform::twipsPerPixelX(), py * platform::twipsPerPixelY());
+        EXPECT_FLOAT_EQ(board->timelab->left(), leftBefore);
+        board->timelab->setCaption(QStringLiteral("12:00"));
+        const QRectF ink = platform::inkRect(QStringLiteral("12:00"), board->timelab->fontSpec())
+                               .translated(board->timelab->left(), board->timelab->top());
+        EXPECT_TRUE(clockBox(*board).contains(ink));
+    }
+}
+
 // The date label ends at the first size that touches or passes its box.
 TEST_F(Layout, DateEndsTouchingOrOverflowing) {
     platform::setTextMeasure({});  // real metrics
