@@ -39,7 +39,9 @@ command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
     -DCMAKE_CXX_COMPILER=clang++ -DSCOREBOARD_FUZZ=ON -DSCOREBOARD_BENCH=OFF "${launcher[@]}" >/dev/null
 cmake --build "$build" --target "${targets[@]/#/fuzz_}" -- -j"$(nproc)" >/dev/null
 
-export ASAN_OPTIONS="detect_leaks=1:allocator_may_return_null=0"
+# A small quarantine, as fuzzing set-ups commonly use: each run frees all it took, and the
+# default 256 MB per process only grows the memory of every fuzzing process and slows them.
+export ASAN_OPTIONS="detect_leaks=1:allocator_may_return_null=0:quarantine_size_mb=10"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 
 found_any=0
