@@ -62,6 +62,7 @@ KeyValueReader KeyValueReader::fromFile(const QString& path) {
 std::vector<KeyValueEntry> KeyValueReader::entries(const QStringList& keys) const {
     std::vector<KeyValueEntry> result;
     for (const QString& item : items_) {
+        if (item.isEmpty()) continue;  // matches no key; a file of commas is full of them
         for (int k = 0; k < keys.size(); ++k) {
             if (item.startsWith(keys[k], Qt::CaseSensitive)) {
                 result.push_back({k, item.mid(keys[k].size())});

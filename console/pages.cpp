@@ -13,7 +13,7 @@ namespace console {
 using namespace page;
 
 namespace {
-const QColor DesignGreen(0x00, 0x80, 0x00), Purple(0x98, 0x27, 0xC9), Violet(0xB6, 0x3E, 0xF7),
+const QColor Purple(0x98, 0x27, 0xC9), Violet(0xB6, 0x3E, 0xF7),
     White(0xFF, 0xFF, 0xFF);
 const QString EditCaption = QStringLiteral("编辑信息");
 const QString SaveCaption = QStringLiteral("保存信息");

@@ -36,7 +36,7 @@ balladd::balladd(console::Fr1& console) : platform::Window(&console), console_(c
     setShowInTaskbar(false);
 
     const platform::Font song105{QStringLiteral("宋体"), 10.5f, false, false};
-    auto label = [this](QWidget* parent, const QString& caption, float l, float t) {
+    auto label = [](QWidget* parent, const QString& caption, float l, float t) {
         auto* lab = new platform::Label(parent, caption);
         lab->moveTwips(l, t);
         return lab;
