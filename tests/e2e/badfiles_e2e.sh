@@ -4,21 +4,8 @@
 # "A=" lines. The program must come up at once, show what it can read, keep taking input, and
 # write a well-formed file at the next save. Prints the start-up time of every case.
 set -euo pipefail
-program="$(cd "$1" && pwd)"
-if [ -z "${E2E_INSIDE_X:-}" ]; then
-  export E2E_INSIDE_X=1
-  exec xvfb-run -a -s "-screen 0 1920x1080x24" bash "$0" "$@"
-fi
-
-work="$(mktemp -d)"
+source "$(dirname "$0")/lib.sh" "$@"
 pid=""
-cleanup() {
-  [ -n "$pid" ] && { kill -9 "$pid" && wait "$pid"; } 2>/dev/null || true
-  rm -rf "$work"
-}
-trap cleanup EXIT
-export HOME="$work/home" XDG_DATA_HOME="$work/home/.local/share"
-mkdir -p "$HOME"
 
 case_name=""
 fail() {

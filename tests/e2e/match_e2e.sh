@@ -6,24 +6,9 @@
 # the restarted program must show on the scoreboard and hold in data/config.db the state of the
 # last second before the kill. The match ends with "退出系统" and "确定".
 set -euo pipefail
-program="$(cd "$1" && pwd)"
-if [ -z "${E2E_INSIDE_X:-}" ]; then
-  export E2E_INSIDE_X=1
-  exec xvfb-run -a -s "-screen 0 1920x1080x24" bash "$0" "$@"
-fi
-
+source "$(dirname "$0")/lib.sh" "$@"
 RANDOM=${MATCH_SEED:-20261216}
-work="$(mktemp -d)"
 pid=""
-cleanup() {
-  [ -n "$pid" ] && { kill -9 "$pid" && wait "$pid"; } 2>/dev/null || true
-  rm -rf "$work"
-}
-trap cleanup EXIT
-cp -r "$program" "$work/program"
-export HOME="$work/home" XDG_DATA_HOME="$work/home/.local/share"
-mkdir -p "$HOME"
-cd "$work/program"
 file=data/config.db
 begin=$(date +%s%N)
 
