@@ -264,7 +264,7 @@ for kind in $kinds; do
 done
 
 # --- a team file: config/Bad Team.ini, the left team's file ---
-team_button_a="3225 2055"  # "球队管理" of the left side
+team_button_a="2700 2827"  # "球队管理" of the left side
 open_manager() {
   click $team_button_a 0.3
   wait_window '^球队管理>>左边球队设置$' || fail "the team manager did not open"

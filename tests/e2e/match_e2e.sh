@@ -63,10 +63,9 @@ keys() {  # real key presses into the console
 # Controls, centres in twips of the console (the pages lie at 30, 330).
 tab_match="2730 165"
 edit_button="6450 2827"          # "编辑信息" / "保存信息"
-minutes_box="3915 2295"          # the period length's minutes box, near its top edge (the caption
-                                 # that frames the two boxes takes the clicks lower down)
-seconds_box="4485 2295"
-team_button_a="3225 2055"        # "球队管理" of side A
+minutes_box="3915 2445"          # the period length's minutes box
+seconds_box="4485 2445"
+team_button_a="2700 2827"        # "球队管理" of side A
 reset_button="8085 1725"         # "比赛复位"
 exit_button="8085 2805"          # "退出系统"
 panel_ok="3202 2692"             # "确定" of the confirmation panel
