@@ -14,26 +14,6 @@ fail() {
   exit 1
 }
 shot() { [ -n "${E2E_SHOTS:-}" ] && { mkdir -p "$E2E_SHOTS"; import -window root "$E2E_SHOTS/$1.png"; } 2>/dev/null || true; }
-first_window() { { xdotool search --onlyvisible --name "$1" 2>/dev/null || true; } | head -n1; }
-wait_window() {
-  for _ in $(seq 1 100); do
-    [ -n "$(first_window "$1")" ] && return 0
-    sleep 0.05
-  done
-  return 1
-}
-wait_gone() {
-  for _ in $(seq 1 50); do
-    [ -z "$(first_window "$1")" ] && return 0
-    sleep 0.1
-  done
-  return 1
-}
-geometry() {
-  local X Y WIDTH HEIGHT WINDOW SCREEN
-  eval "$(xdotool getwindowgeometry --shell "$1")"
-  echo "$X $Y $WIDTH $HEIGHT"
-}
 text() { tr -d '\r' < "$1" | iconv -f GB18030 -t UTF-8; }
 
 # --- The bad contents. ---

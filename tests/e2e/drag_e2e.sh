@@ -8,19 +8,6 @@ pid=""
 tpp=15  # twips per pixel at the virtual screen's 96 dpi
 skip() { echo "SKIP: $*"; exit 77; }
 window() { xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n1; }
-wait_window() {
-  for _ in $(seq 1 100); do
-    [ -n "$(window "$1")" ] && return 0
-    sleep 0.1
-  done
-  return 1
-}
-# x y width height of a window on the screen
-geometry() {
-  local X Y WIDTH HEIGHT WINDOW SCREEN
-  eval "$(xdotool getwindowgeometry --shell "$1")"
-  echo "$X $Y $WIDTH $HEIGHT"
-}
 stored() { tr -d '\r' < data/system.db | sed -n "s/^$1=//p" | head -n1; }
 panel2() {  # the size text of the console's status bar, as pixels
   local cx cy cw ch

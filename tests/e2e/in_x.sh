@@ -6,8 +6,10 @@ set -u
 opts="$1"
 shift
 dir="$(mktemp -d)"
+# -noreset: a server that resets when its last client goes refuses the next one for a moment,
+# and a program started right after a kill then ends at once.
 # shellcheck disable=SC2086  # the options are words of their own
-Xvfb -displayfd 3 $opts -nolisten tcp 3>"$dir/display" 2>"$dir/log" &
+Xvfb -displayfd 3 $opts -noreset -nolisten tcp 3>"$dir/display" 2>"$dir/log" &
 xpid=$!
 for _ in $(seq 1 200); do
   [ -s "$dir/display" ] && break

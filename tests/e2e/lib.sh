@@ -23,3 +23,26 @@ fail() {
   echo "FAIL: $*"
   exit 1
 }
+# The first visible window whose name matches, empty when none.
+first_window() { { xdotool search --onlyvisible --name "$1" 2>/dev/null || true; } | head -n1; }
+# Waits up to 10 s for a window to show, up to 5 s for it to go.
+wait_window() {
+  for _ in $(seq 1 200); do
+    [ -n "$(first_window "$1")" ] && return 0
+    sleep 0.05
+  done
+  return 1
+}
+wait_gone() {
+  for _ in $(seq 1 50); do
+    [ -z "$(first_window "$1")" ] && return 0
+    sleep 0.1
+  done
+  return 1
+}
+# x y width height of a window on the screen
+geometry() {
+  local X Y WIDTH HEIGHT WINDOW SCREEN
+  eval "$(xdotool getwindowgeometry --shell "$1")"
+  echo "$X $Y $WIDTH $HEIGHT"
+}

@@ -23,26 +23,6 @@ fail() {
 }
 keep_shot() { [ -n "$shots" ] && cp "$work/shot.png" "$shots/$1.png" || true; }
 
-first_window() { { xdotool search --onlyvisible --name "$1" 2>/dev/null || true; } | head -n1; }
-wait_window() {
-  for _ in $(seq 1 100); do
-    [ -n "$(first_window "$1")" ] && return 0
-    sleep 0.05
-  done
-  return 1
-}
-wait_gone() {
-  for _ in $(seq 1 50); do
-    [ -z "$(first_window "$1")" ] && return 0
-    sleep 0.1
-  done
-  return 1
-}
-geometry() {  # x y width height of a window
-  local X Y WIDTH HEIGHT WINDOW SCREEN
-  eval "$(xdotool getwindowgeometry --shell "$1")"
-  echo "$X $Y $WIDTH $HEIGHT"
-}
 
 # The console: its client origin and fixed design size in twips (15 to the pixel here). Points
 # on it are given in twips of the console's client area.

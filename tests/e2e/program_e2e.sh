@@ -6,13 +6,6 @@ source "$(dirname "$0")/lib.sh" "$@"
 pids=()
 
 windows() { xdotool search --onlyvisible --name "$1" 2>/dev/null | wc -l; }
-wait_window() {
-  for _ in $(seq 1 100); do
-    [ "$(windows "$1")" -ge 1 ] && return 0
-    sleep 0.1
-  done
-  return 1
-}
 green_pixels() {
   import -window root "$work/shot.png"
   convert "$work/shot.png" -fill black +opaque "rgb(0,255,0)" -fill white -opaque "rgb(0,255,0)" \

@@ -19,11 +19,6 @@ window_of() {
   done
   return 1
 }
-geometry() {  # prints "left top width height" in screen pixels
-  local X Y WIDTH HEIGHT WINDOW SCREEN
-  eval "$(xdotool getwindowgeometry --shell "$1")"
-  echo "$X $Y $WIDTH $HEIGHT"
-}
 # The box of the frame lines' green inside the window: "width height left top".
 green_box() {
   import -window root "$work/shot.png"

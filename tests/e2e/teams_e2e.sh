@@ -11,26 +11,7 @@ fail() {
   [ -n "${E2E_SHOT:-}" ] && import -window root "$E2E_SHOT" 2>/dev/null || true
   exit 1
 }
-first_window() { { xdotool search --onlyvisible --name "$1" 2>/dev/null || true; } | head -n1; }
-wait_window() {
-  for _ in $(seq 1 100); do
-    [ -n "$(first_window "$1")" ] && return 0
-    sleep 0.1
-  done
-  return 1
-}
-wait_gone() {
-  for _ in $(seq 1 50); do
-    [ -z "$(first_window "$1")" ] && return 0
-    sleep 0.1
-  done
-  return 1
-}
 # Window position and size in pixels: X Y W H.
-geometry() {
-  eval "$(xdotool getwindowgeometry --shell "$1")"
-  echo "$X $Y $WIDTH $HEIGHT"
-}
 # Left click at twips (x, y) inside a window whose client area is $3 x $4 twips wide/high.
 click_twips() {
   local win=$1 tx=$2 ty=$3 cw=$4
