@@ -5,8 +5,9 @@
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 packages=(g++ cmake ninja-build qt6-base-dev qt6-multimedia-dev libgtest-dev libgmock-dev
-          libbenchmark-dev fonts-wqy-zenhei fonts-arphic-uming fonts-dseg xvfb xauth xdotool
-          x11-apps x11-utils libx11-dev imagemagick sox clang libclang-rt-14-dev ccache)
+          libbenchmark-dev fonts-noto-cjk fonts-wqy-zenhei fonts-arphic-uming fonts-dseg xvfb xauth xdotool
+          x11-apps x11-utils libx11-dev imagemagick sox clang libclang-rt-14-dev ccache
+          xdg-utils qt6-translations-l10n)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
