@@ -14,6 +14,7 @@ std::unique_ptr<Fr1> start(platform::InstanceLock& lock) {
 }
 
 int run(QApplication& app) {
+    platform::installChineseTranslation(app);
     platform::InstanceLock lock;
     auto console = start(lock);
     if (!console) return 0;  // another copy runs: end silently

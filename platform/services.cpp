@@ -1,10 +1,14 @@
 #include "services.h"
 
+#include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDesktopServices>
 #include <QDir>
 #include <QStandardPaths>
 #include <QFileInfo>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
 #include <QPushButton>
 #include <QMessageBox>
 #include <QSoundEffect>
@@ -35,16 +39,31 @@ Answer messageBox(QWidget* owner, const QString& text, Buttons buttons, Icon ico
         case Icon::None: break;
     }
     if (buttons == Buttons::YesNo) {
+        // Qt's translation says "是(Y)" and "否(N)": the program's boxes say "是" and "否".
         QAbstractButton* yes = box.addButton(QStringLiteral("是"), QMessageBox::YesRole);
         box.addButton(QStringLiteral("否"), QMessageBox::NoRole);
         box.setWindowFlag(Qt::WindowStaysOnTopHint);
         box.exec();
         return box.clickedButton() == yes ? Answer::Yes : Answer::No;
     }
-    box.addButton(QStringLiteral("确定"), QMessageBox::AcceptRole);
+    box.setStandardButtons(QMessageBox::Ok);  // "确定" from Qt's translation
     box.setWindowFlag(Qt::WindowStaysOnTopHint);
     box.exec();
     return Answer::Ok;
+}
+
+bool installChineseTranslation(QCoreApplication& app) {
+    static QTranslator* translator = nullptr;
+    if (translator) return true;
+    auto* t = new QTranslator(&app);
+    if (!t->load(QLocale(QLocale::Chinese, QLocale::China), QStringLiteral("qtbase"), QStringLiteral("_"),
+                 QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        delete t;
+        return false;
+    }
+    app.installTranslator(t);
+    translator = t;
+    return true;
 }
 
 void setMessageResponder(std::function<Answer(const MessageRecord&)> r) { g_responder = std::move(r); }

@@ -2,6 +2,7 @@
 #include <QString>
 #include <functional>
 
+class QCoreApplication;
 class QWidget;
 
 namespace platform {
@@ -18,6 +19,10 @@ struct MessageRecord {
 };
 Answer messageBox(QWidget* owner, const QString& text, Buttons buttons, Icon icon, const QString& title);
 void setMessageResponder(std::function<Answer(const MessageRecord&)> r);
+
+// Qt's own texts (a text box's right-click menu, standard buttons) in Chinese, as the
+// program's own texts are, from Qt's installed translation; without it they stay English.
+bool installChineseTranslation(QCoreApplication& app);
 
 // Fire-and-forget WAV playback: returns at once, a new cue cuts the one playing,
 // a missing or broken file plays nothing and reports nothing.
