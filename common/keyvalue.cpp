@@ -1,6 +1,7 @@
 #include "common/keyvalue.h"
 
 #include "common/atomicfile.h"
+#include "common/blanks.h"
 #include "common/codepage.h"
 
 #include <QFile>
@@ -8,7 +9,6 @@
 namespace common {
 namespace {
 
-bool isBlank(QChar c) { return c == u' ' || c == u'\t'; }
 bool isLineEnd(QChar c) { return c == u'\r' || c == u'\n'; }
 
 // Steps over the comma or line end at `i`; CR LF counts as one.
