@@ -1,6 +1,7 @@
 #include "common/keyvalue.h"
 
 #include "common/atomicfile.h"
+#include "common/blanks.h"
 #include "common/codepage.h"
 
 #include <QFile>
@@ -8,7 +9,6 @@
 namespace common {
 namespace {
 
-bool isBlank(QChar c) { return c == u' ' || c == u'\t'; }
 bool isLineEnd(QChar c) { return c == u'\r' || c == u'\n'; }
 
 // Steps over the comma or line end at `i`; CR LF counts as one.
@@ -28,12 +28,26 @@ QStringList splitItems(const QString& text) {
         while (i < n && isBlank(text[i]))
             ++i;
         if (i < n && text[i] == u'"') {
-            const qsizetype start = i + 1;
-            qsizetype close = text.indexOf(u'"', start);
-            if (close < 0)
-                close = n;
-            items.append(text.mid(start, close - start));
-            i = close + 1;
+            // Up to the closing quote; a doubled quote inside stands for one.
+            QString item;
+            qsizetype from = i + 1;
+            for (;;) {
+                const qsizetype quote = text.indexOf(u'"', from);
+                if (quote < 0) {
+                    item += QStringView(text).mid(from);
+                    i = n;
+                    break;
+                }
+                item += QStringView(text).mid(from, quote - from);
+                if (quote + 1 < n && text[quote + 1] == u'"') {
+                    item += u'"';
+                    from = quote + 2;
+                    continue;
+                }
+                i = quote + 1;
+                break;
+            }
+            items.append(item);
             while (i < n && text[i] != u',' && !isLineEnd(text[i]))
                 ++i;
         } else {
@@ -81,9 +95,14 @@ std::vector<QStringList> KeyValueReader::match(const QStringList& keys) const {
 }
 
 void addKeyValueLine(QByteArray& out, const QString& key, const QString& value) {
-    const QString line = key + value;
-    const bool quote = value.contains(u',') || value.contains(u'\r') || value.contains(u'\n');
-    out += toAnsi(quote ? u'"' + line + u'"' : line);
+    QString line = key + value;
+    const bool quote = line.contains(u',') || line.contains(u'\r') || line.contains(u'\n') ||
+                       (!line.isEmpty() && (isBlank(line[0]) || line[0] == u'"'));
+    if (quote) {
+        line.replace(u'"', QStringLiteral("\"\""));
+        line = u'"' + line + u'"';
+    }
+    out += toAnsi(line);
     out += "\r\n";
 }
 

@@ -20,11 +20,12 @@ struct KeyValueEntry {
 //  - a comma or a line end (CR LF, LF or CR) ends an item;
 //  - blanks at the start of an item are skipped, blanks at its end are kept;
 //  - an item that begins with a double quote runs to the closing quote, so
-//    commas and line ends inside are part of it; the quotes are not, and
-//    anything after the closing quote up to the next comma or line end is
-//    dropped. Without a closing quote the item runs to the end of the text.
-// Our writers quote only a line whose value holds a comma or a line end, so
-// files without quotes read as they always have.
+//    commas and line ends inside are part of it; the quotes are not, two
+//    double quotes in a row inside stand for one, and anything after the
+//    closing quote up to the next comma or line end is dropped. Without a
+//    closing quote the item runs to the end of the text.
+// Our writers quote only a line that would not read back otherwise, so files
+// without quotes read as they always have.
 // Empty items (an empty line, ",,") are kept; they match no key.
 class KeyValueReader {
 public:
@@ -50,8 +51,10 @@ private:
     QStringList items_;
 };
 
-// One line "key" + "value" ending CR LF, in GB18030. A value holding a comma
-// or a line end is written as one quoted item, so that it reads back whole.
+// One line "key" + "value" ending CR LF, in GB18030. A line holding a comma
+// or a line end, or beginning with a blank or a double quote, is written as
+// one quoted item with each double quote in it doubled, so that every text
+// reads back as it was.
 void addKeyValueLine(QByteArray& out, const QString& key, const QString& value);
 
 // Builds a key=value file line by line with addKeyValueLine. The key

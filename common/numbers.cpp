@@ -1,5 +1,7 @@
 #include "common/numbers.h"
 
+#include "common/blanks.h"
+
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -8,7 +10,6 @@
 namespace common {
 namespace {
 
-bool isBlank(QChar c) { return c == u' ' || c == u'\t'; }
 bool isDigit(QChar c) { return c >= u'0' && c <= u'9'; }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include <QStringList>
 
+#include "common/blanks.h"
 #include "common/codepage.h"
 #include "common/keyvalue.h"
 #include "common/numbers.h"
@@ -26,13 +27,6 @@ QString keyText(Key k) { return keys()[int(k)]; }
 
 bool isText(Key k) { return k >= Key::ballname1 && k <= Key::ballzai2; }
 
-QString trimmedBlanks(const QString& s) {
-    qsizetype b = 0, e = s.size();
-    while (b < e && (s[b] == u' ' || s[b] == u'\t')) ++b;
-    while (e > b && (s[e - 1] == u' ' || s[e - 1] == u'\t')) --e;
-    return s.mid(b, e - b);
-}
-
 }  // namespace
 
 QByteArray withoutBom(const QByteArray& bytes) {
@@ -49,7 +43,7 @@ std::vector<Value> readMatchFile(const QByteArray& bytes) {
         if (k == Key::allname) {
             v.text = e.value;
         } else if (isText(k)) {
-            v.text = trimmedBlanks(e.value);
+            v.text = common::trimBlanks(e.value);
         } else if (k == Key::A || k == Key::B) {
             int& counter = k == Key::A ? slotA : slotB;
             v.slot = counter++;  // every line takes a slot, whatever it holds
@@ -108,12 +102,8 @@ void apply(const Value& v, matchstate& m, qint16& sun) {
 namespace {
 void addInt(QByteArray& out, Key k, qint16 v) { common::addKeyValueLine(out, keyText(k), QString::number(v)); }
 
-bool filled(const QString& no, const QString& name) {
-    return !trimmedBlanks(no).isEmpty() && !trimmedBlanks(name).isEmpty();
-}
-
 QString rosterLine(const QString& no, const QString& name, qint16 first, qint16 second) {
-    return trimmedBlanks(no) + u'|' + trimmedBlanks(name) + u'|' + QString::number(first) + u'|' +
+    return common::trimBlanks(no) + u'|' + common::trimBlanks(name) + u'|' + QString::number(first) + u'|' +
            QString::number(second);
 }
 }  // namespace
@@ -138,9 +128,9 @@ QByteArray matchFileBytes(const matchstate& m, qint16 sun) {
     addInt(out, Key::numb1, m.numb1);
     addInt(out, Key::sun, sun);
     for (size_t i = 0; i < 12; ++i) {
-        if (filled(m.playnoA[i], m.playnameA[i]))
+        if (common::isFilledSlot(m.playnoA[i], m.playnameA[i]))
             common::addKeyValueLine(out, keyText(Key::A), rosterLine(m.playnoA[i], m.playnameA[i], m.playfoulA[i], m.playpointA[i]));
-        if (filled(m.playnoB[i], m.playnameB[i]))
+        if (common::isFilledSlot(m.playnoB[i], m.playnameB[i]))
             common::addKeyValueLine(out, keyText(Key::B), rosterLine(m.playnoB[i], m.playnameB[i], m.playfoulB[i], m.playpointB[i]));
     }
     return out;

@@ -1,6 +1,7 @@
 // Console pages: the tab strip's choices, the settings page with its edit/save toggle, the
 // mirrored team names and coaches and the display options, the about page and the key map.
 #include "Fr1.h"
+#include "common/blanks.h"
 #include "common/numbers.h"
 #include "console/keycap.h"
 #include "console/matchpage.h"
@@ -204,12 +205,12 @@ void Fr1::save_Click() {
 
     auto& m = match();
     if (t1[2]) {
-        const QString t = t1[2]->text().trimmed();
+        const QString t = common::trimBlanks(t1[2]->text());
         if (scoreboard) putCaption(board().dlabname[2], QStringLiteral("主裁判:") + t);
         m.ballzai1 = t;
     }
     if (t1[3]) {
-        const QString t = t1[3]->text().trimmed();
+        const QString t = common::trimBlanks(t1[3]->text());
         if (scoreboard) putCaption(board().dlabname[3], QStringLiteral("副裁判:") + t);
         m.ballzai2 = t;
     }
@@ -232,7 +233,7 @@ void Fr1::save_Click() {
 void Fr1::t1_Change(int index) {
     if (index < 0 || index > 5 || !t1[index]) return;
     auto& m = match();
-    const QString t = t1[index]->text().trimmed();
+    const QString t = common::trimBlanks(t1[index]->text());
     switch (index) {
         case 0:
         case 1:

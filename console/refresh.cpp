@@ -1,5 +1,6 @@
 // Refresh of console and scoreboard: copies the match state onto both windows.
 #include "Fr1.h"
+#include "common/blanks.h"
 #include "common/numbers.h"
 #include "console/matchpage.h"
 
@@ -14,7 +15,7 @@ QString Fr1::shirtText(const QString& no) {
 }
 
 bool Fr1::slotInUse(const QString& no, const QString& name) {
-    return !no.trimmed().isEmpty() && !name.trimmed().isEmpty();
+    return common::isFilledSlot(no, name);
 }
 
 void Fr1::showballtile() {

@@ -1,7 +1,9 @@
 // The key=value reader under all three stored files: any bytes are read without fault, the
-// keys take each item at most once, and every item a writer can hold reads back as written
-// (so the code-page round trip loses no character).
+// keys take each item at most once, and every text written as a line reads back as written,
+// commas, quotes, line ends and leading blanks included (so the code-page round trip loses no
+// character either).
 
+#include "common/codepage.h"
 #include "common/keyvalue.h"
 
 #include <cstdint>
@@ -30,12 +32,16 @@ const QStringList& allKeys() {
     return keys;
 }
 
-// One line of a writer reads back as one item unless it holds a comma or a line end, or
-// starts with what the reader skips or unquotes.
-bool writable(const QString& item) {
-    if (item.contains(u',') || item.contains(u'\r') || item.contains(u'\n'))
-        return false;
-    return item.isEmpty() || (item[0] != u' ' && item[0] != u'\t' && item[0] != u'"');
+// Every text, whatever it holds, written as a line reads back as one item: the line with
+// and without a key.
+void checkRoundTrip(const QString& text) {
+    common::KeyValueWriter writer;
+    writer.add(QStringLiteral("x="), QStringLiteral("1"));
+    writer.add(QStringLiteral("allname="), text);
+    writer.add(QString(), text);
+    writer.add(QStringLiteral("y="), QStringLiteral("2"));
+    const QStringList expected{QStringLiteral("x=1"), QStringLiteral("allname=") + text, text, QStringLiteral("y=2")};
+    check(common::KeyValueReader(writer.bytes()).items() == expected, "a written text does not read back");
 }
 
 } // namespace
@@ -49,15 +55,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         taken += static_cast<std::size_t>(values.size());
     check(taken <= static_cast<std::size_t>(reader.items().size()), "an item taken twice");
 
+    // The items read, and the input itself taken as one text.
     common::KeyValueWriter writer;
-    QStringList written;
-    for (const QString& item : reader.items()) {
-        if (writable(item)) {
-            writer.add(QString(), item);
-            written.append(item);
-        }
-    }
-    check(common::KeyValueReader(writer.bytes()).items() == written,
-          "written items do not read back");
+    for (const QString& item : reader.items())
+        writer.add(QString(), item);
+    check(common::KeyValueReader(writer.bytes()).items() == reader.items(), "written items do not read back");
+    checkRoundTrip(common::fromAnsi(
+        QByteArray(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size))));
     return 0;
 }

@@ -1,13 +1,19 @@
 // The match-state file: any bytes are read without fault; every roster value goes to a slot
 // 0..11 of its side, each line to a later slot than the one before; and the autosave's file of
 // the state read reads back to that state as the autosave keeps it (filled slots packed, number
-// and name trimmed), byte for byte when there was nothing to pack.
+// and name trimmed), byte for byte when there was nothing to pack; and so does a state whose
+// texts are any texts the input holds.
 
+#include "common/blanks.h"
+#include "common/codepage.h"
 #include "console/matchfile.h"
+
+#include <QList>
 
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <utility>
 
 namespace {
 
@@ -33,14 +39,7 @@ matchstate startUp() {
     return m;
 }
 
-bool isBlank(QChar c) { return c == u' ' || c == u'\t'; }
-
-QString trimmedBlanks(const QString& s) {
-    qsizetype b = 0, e = s.size();
-    while (b < e && isBlank(s[b])) ++b;
-    while (e > b && isBlank(s[e - 1])) --e;
-    return s.mid(b, e - b);
-}
+using common::trimBlanks;
 
 bool isNameKey(Key k) { return k >= Key::ballname1 && k <= Key::ballzai2; }
 bool isRosterKey(Key k) { return k == Key::A || k == Key::B; }
@@ -62,7 +61,7 @@ void checkValues(const std::vector<Value>& values) {
                   "roster parts on a scalar key");
         }
         if (isNameKey(v.key))
-            check(v.text == trimmedBlanks(v.text), "a name not trimmed of blanks");
+            check(v.text == trimBlanks(v.text), "a name not trimmed of blanks");
         if (v.key != Key::allname && !isNameKey(v.key) && !isRosterKey(v.key))
             check(v.text.isEmpty(), "text on an integer key");
     }
@@ -77,9 +76,7 @@ struct Side {
 Side sideA(const matchstate& m) { return {&m.playnoA, &m.playnameA, &m.playfoulA, &m.playpointA}; }
 Side sideB(const matchstate& m) { return {&m.playnoB, &m.playnameB, &m.playfoulB, &m.playpointB}; }
 
-bool filled(const Side& s, size_t i) {
-    return !trimmedBlanks((*s.no)[i]).isEmpty() && !trimmedBlanks((*s.name)[i]).isEmpty();
-}
+bool filled(const Side& s, size_t i) { return common::isFilledSlot((*s.no)[i], (*s.name)[i]); }
 
 // No filled slot after one that is not: the saved roster lines stand in slot order.
 bool withoutGaps(const Side& s) {
@@ -94,8 +91,8 @@ void checkPacked(const Side& before, const Side& back) {
     size_t k = 0;
     for (size_t i = 0; i < 12; ++i) {
         if (!filled(before, i)) continue;
-        check((*back.no)[k] == trimmedBlanks((*before.no)[i]), "a jersey number read back changed");
-        check((*back.name)[k] == trimmedBlanks((*before.name)[i]), "a player name read back changed");
+        check((*back.no)[k] == trimBlanks((*before.no)[i]), "a jersey number read back changed");
+        check((*back.name)[k] == trimBlanks((*before.name)[i]), "a player name read back changed");
         check((*back.fouls)[k] == (*before.fouls)[i], "personal fouls read back changed");
         check((*back.points)[k] == (*before.points)[i], "points read back changed");
         ++k;
@@ -115,6 +112,45 @@ void checkScalars(const matchstate& a, const matchstate& b) {
     check(a.allfan1 == b.allfan1 && a.allfan2 == b.allfan2, "team fouls read back changed");
     check(a.puasea == b.puasea && a.puaseb == b.puaseb, "time-outs read back changed");
     check(a.numa1 == b.numa1 && a.numb1 == b.numb1, "a score read back changed");
+}
+
+// Texts taken from the input itself (pieces split at the byte 0x01), put into every text field
+// of a state and into a player of each side: whatever they hold, the saved state reads back
+// with the title as it is, the names trimmed of blanks and the players' texts trimmed (a
+// player's texts cannot hold the field bar "|", the dialogs keep it out).
+void checkTexts(const QByteArray& bytes) {
+    const QList<QByteArray> pieces = bytes.split('\x01');
+    auto piece = [&](qsizetype i) { return common::fromAnsi(pieces.value(i % pieces.size())); };
+    auto noBar = [](QString t) { return t.remove(u'|'); };
+    matchstate m = startUp();
+    m.allname = piece(0);
+    m.ballname1 = piece(1);
+    m.ballname2 = piece(2);
+    m.ballxao1 = piece(3);
+    m.ballxao2 = piece(4);
+    m.ballzai1 = piece(5);
+    m.ballzai2 = piece(6);
+    m.playnoA[0] = noBar(piece(7));
+    m.playnameA[0] = noBar(piece(8));
+    m.playfoulA[0] = 3;
+    m.playpointA[0] = 11;
+    m.playnoB[0] = QStringLiteral("9");
+    m.playnameB[0] = noBar(piece(0));
+    m.playfoulB[0] = -1;
+    m.playpointB[0] = 4;
+
+    const QByteArray saved = matchFileBytes(m, 2);
+    matchstate back = startUp();
+    qint16 sun = 1;
+    for (const Value& v : readMatchFile(saved)) apply(v, back, sun);
+    check(back.allname == m.allname, "a title does not read back");
+    for (auto [a, b] : {std::pair{&m.ballname1, &back.ballname1}, std::pair{&m.ballname2, &back.ballname2},
+                        std::pair{&m.ballxao1, &back.ballxao1}, std::pair{&m.ballxao2, &back.ballxao2},
+                        std::pair{&m.ballzai1, &back.ballzai1}, std::pair{&m.ballzai2, &back.ballzai2}})
+        check(*b == trimBlanks(*a), "a name does not read back trimmed");
+    check(sun == 2, "the period does not read back beside the texts");
+    checkPacked(sideA(m), sideA(back));
+    checkPacked(sideB(m), sideB(back));
 }
 
 } // namespace
@@ -142,5 +178,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // Without gaps between filled slots no line moves: the state read back saves the same file.
     if (withoutGaps(sideA(m)) && withoutGaps(sideB(m)))
         check(matchFileBytes(back, sunBack) == saved, "the state read back is saved otherwise");
+    checkTexts(bytes);
     return 0;
 }

@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include "common/blanks.h"
 #include "console/Fr1.h"
 #include "platform/screen.h"
 #include "platform/services.h"
@@ -16,7 +17,7 @@ namespace {
 const QString kTitle = QStringLiteral("提示");
 
 bool filled(const platform::TextBox* no, const platform::TextBox* name) {
-    return !no->text().trimmed().isEmpty() && !name->text().trimmed().isEmpty();
+    return common::isFilledSlot(no->text(), name->text());
 }
 
 void info(QWidget* owner, const QString& text) {
@@ -303,8 +304,8 @@ void balladd::adbutton_Click() {
 
 void balladd::setbutton_Click() {
     if (setbutton->caption() == QStringLiteral("编辑球队")) {
-        oldname = T1->text().trimmed();
-        editcurrent = Com1->text() == T1->text().trimmed();
+        oldname = common::trimBlanks(T1->text());
+        editcurrent = Com1->text() == common::trimBlanks(T1->text());
         savebutton->setEnabled(true);
         setbutton->setEnabled(true);
         adbutton->setEnabled(false);
@@ -315,7 +316,7 @@ void balladd::setbutton_Click() {
         enoff();
         return;
     }
-    const QString name = T1->text().trimmed();
+    const QString name = common::trimBlanks(T1->text());
     if (!name.isEmpty() && !ask(this, QStringLiteral("是否要对 ") + name + QStringLiteral(" 球队放弃保存呢？")))
         return;
     addmode = false;
@@ -333,7 +334,7 @@ void balladd::setbutton_Click() {
 }
 
 void balladd::savebutton_Click() {
-    const QString name = T1->text().trimmed();
+    const QString name = common::trimBlanks(T1->text());
     if (name.isEmpty()) {
         info(this, QStringLiteral("球队名称不能为空！"));
         T1->focus();
@@ -460,13 +461,13 @@ void balladd::apply() {
             fouls.fill(0);
             points.fill(0);
         }
-        team = T1->text().trimmed();
-        coach = T2->text().trimmed();
+        team = common::trimBlanks(T1->text());
+        coach = common::trimBlanks(T2->text());
         int j = 0;
         for (int i = 0; i < 12; ++i) {
             if (!filled(ntxt1[i], Tex[i])) continue;
             no[j] = storedNumber(ntxt1[i]->text());
-            name[j] = Tex[i]->text().trimmed();
+            name[j] = common::trimBlanks(Tex[i]->text());
             ++j;
         }
     };

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 
+#include "common/blanks.h"
 #include "common/numbers.h"
 
 namespace teams {
@@ -12,7 +13,7 @@ void digitFilter(platform::TextBox* box) { box->setDigitFilter(true); }
 
 void zeroWhenLeftEmpty(platform::TextBox* box) {
     box->onLostFocus = [box] {
-        if (box->text().trimmed().isEmpty()) box->setText(QStringLiteral("0"));
+        if (common::trimBlanks(box->text()).isEmpty()) box->setText(QStringLiteral("0"));
     };
 }
 

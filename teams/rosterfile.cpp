@@ -4,6 +4,7 @@
 #include <QFileInfo>
 
 #include "common/atomicfile.h"
+#include "common/blanks.h"
 #include "common/codepage.h"
 #include "common/filename.h"
 #include "common/keyvalue.h"
@@ -24,8 +25,8 @@ RosterFileData readRosterFile(const QByteArray& bytes) {
     RosterFileData d;
     const common::KeyValueReader reader(bytes);
     for (const QString& v : reader.items()) {
-        if (v.startsWith(kName)) d.name = v.mid(kName.size()).trimmed();
-        if (v.startsWith(kCoach)) d.coach = v.mid(kCoach.size()).trimmed();
+        if (v.startsWith(kName)) d.name = common::trimBlanks(v.mid(kName.size()));
+        if (v.startsWith(kCoach)) d.coach = common::trimBlanks(v.mid(kCoach.size()));
         if (v.startsWith(kRow) && int(d.rows.size()) < kRows) d.rows.push_back(v.mid(kRow.size()).split(u'|'));
     }
     return d;
@@ -37,7 +38,7 @@ QByteArray rosterFileBytes(const QString& name, const QString& coach, const std:
     common::addKeyValueLine(out, kCoach, coach);
     for (const RosterPlayer& p : players)
         common::addKeyValueLine(out, kRow,
-                p.no.trimmed() + u'|' + p.name.trimmed() + u'|' + QString::number(p.points) + u'|' +
+                common::trimBlanks(p.no) + u'|' + common::trimBlanks(p.name) + u'|' + QString::number(p.points) + u'|' +
                     QString::number(p.fouls));
     return out;
 }
@@ -46,13 +47,13 @@ std::vector<RosterPlayer> rosterPlayers(const std::array<QString, 12>& no, const
                                         const std::array<qint16, 12>& points, const std::array<qint16, 12>& fouls) {
     std::vector<RosterPlayer> out;
     for (int i = 0; i < kRows; ++i)
-        if (!no[i].trimmed().isEmpty() && !name[i].trimmed().isEmpty())
+        if (common::isFilledSlot(no[i], name[i]))
             out.push_back({no[i], name[i], points[i], fouls[i]});
     return out;
 }
 
 bool isFileSafeTeamName(const QString& name) {
-    const QString n = name.trimmed();
+    const QString n = common::trimBlanks(name);
     return !n.isEmpty() && common::fileNameAllowed(n);
 }
 
@@ -60,7 +61,7 @@ QString rosterFolder() { return platform::programDir() + QStringLiteral("/config
 
 QString rosterFilePath(const QString& teamName) {
     if (!isFileSafeTeamName(teamName)) return {};
-    return rosterFolder() + u'/' + teamName.trimmed() + QStringLiteral(".ini");
+    return rosterFolder() + u'/' + common::trimBlanks(teamName) + QStringLiteral(".ini");
 }
 
 bool writeRosterFile(const QString& teamName, const QByteArray& bytes) {

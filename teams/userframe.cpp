@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QPalette>
 
+#include "common/blanks.h"
 #include "common/numbers.h"
 #include "console/Fr1.h"
 #include "platform/services.h"
@@ -16,7 +17,7 @@ const QColor kSilver(192, 192, 192);
 const QColor kRed(255, 0, 0);
 
 bool filled(const platform::TextBox* no, const platform::TextBox* name) {
-    return !no->text().trimmed().isEmpty() && !name->text().trimmed().isEmpty();
+    return common::isFilledSlot(no->text(), name->text());
 }
 }  // namespace
 
@@ -99,7 +100,7 @@ void userframe::load() {
         T2->setText(coach);
         int r = 0;
         for (int k = 0; k < 12; ++k) {
-            if (player[k].trimmed().isEmpty()) continue;
+            if (common::trimBlanks(player[k]).isEmpty()) continue;
             ntxt1[r]->setText(console::Fr1::shirtText(no[k]));  // as the scoreboard shows it
             Tex[r]->setText(player[k]);
             ntxt2[r]->setText(QString::number(points[k]));
@@ -174,13 +175,13 @@ void userframe::asavecommd_Click() {
     };
     if (m.listA) {
         clearSide(m.playnoA, m.playnameA, m.playfoulA, m.playpointA);
-        m.ballname1 = T1->text().trimmed();
-        m.ballxao1 = T2->text().trimmed();
+        m.ballname1 = common::trimBlanks(T1->text());
+        m.ballxao1 = common::trimBlanks(T2->text());
     }
     if (m.listB) {
         clearSide(m.playnoB, m.playnameB, m.playfoulB, m.playpointB);
-        m.ballname2 = T1->text().trimmed();
-        m.ballxao2 = T2->text().trimmed();
+        m.ballname2 = common::trimBlanks(T1->text());
+        m.ballxao2 = common::trimBlanks(T2->text());
     }
 
     int j = 0, k = n;
@@ -195,7 +196,7 @@ void userframe::asavecommd_Click() {
         auto store = [&](std::array<QString, 12>& no, std::array<QString, 12>& name, std::array<qint16, 12>& fouls,
                          std::array<qint16, 12>& points) {
             no[slot] = storedNumber(ntxt1[i]->text());
-            name[slot] = Tex[i]->text().trimmed();
+            name[slot] = common::trimBlanks(Tex[i]->text());
             points[slot] = count(ntxt2[i]->text());
             fouls[slot] = count(ntxt3[i]->text());
         };

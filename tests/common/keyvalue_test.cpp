@@ -6,6 +6,8 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <string>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -34,6 +36,13 @@ TEST(KeyValueReader, SplitsItems) {
         {"text after closing quote dropped", "\"a=1\"junk,b\r\n", {"a=1", "b"}},
         {"unclosed quote runs to end", "\"a=1,b\r\nc", {"a=1,b\r\nc"}},
         {"quote inside an item is plain", "a=\"x,y\"", {"a=\"x", "y\""}},
+        {"doubled quote in a quoted item is one", "\"a=x\"\"y\",b", {"a=x\"y", "b"}},
+        {"doubled quotes around a comma", "\"a=\"\"m\"\",n\"\r\nb", {"a=\"m\",n", "b"}},
+        {"doubled quote just before the closing one", "\"a=x\"\"\"\r\nb", {"a=x\"", "b"}},
+        {"only a doubled quote", "\"\"\"\"", {"\""}},
+        {"empty quoted item", "\"\",b", {"", "b"}},
+        {"doubled quote in an unclosed item", "\"a=x\"\"y,z", {"a=x\"y,z"}},
+        {"single quote closes, the rest is dropped", "\"a=x\"y\"\"z\",b", {"a=x", "b"}},
     };
     for (const auto& c : cases)
         EXPECT_EQ(itemsOf(c.bytes), c.items) << c.name;
@@ -123,6 +132,54 @@ TEST(KeyValueWriter, ValuesWithCommasOrLineEndsReadBackWhole) {
     const auto m = KeyValueReader(w.bytes()).match({"k="});
     EXPECT_EQ(m[0], QStringList(std::begin(values), std::end(values)));
 }
+
+// A text written by the writer and what its line is on disk (before the code page).
+struct RoundTripCase {
+    const char* name;
+    QString key;
+    QString value;
+    QString line;
+};
+void PrintTo(const RoundTripCase& c, std::ostream* os) { *os << c.name; }
+
+class KeyValueRoundTrip : public ::testing::TestWithParam<RoundTripCase> {};
+
+TEST_P(KeyValueRoundTrip, WrittenLineReadsBackAsTheText) {
+    const RoundTripCase& c = GetParam();
+    KeyValueWriter w;
+    w.add(c.key, c.value);
+    EXPECT_EQ(common::fromAnsi(w.bytes()), c.line + "\r\n");
+    // Between two other lines, so that an item running on would show.
+    KeyValueWriter around;
+    around.add("x=", "1");
+    around.add(c.key, c.value);
+    around.add("y=", "2");
+    EXPECT_EQ(itemsOf(around.bytes()), (QStringList{"x=1", c.key + c.value, "y=2"}));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, KeyValueRoundTrip,
+    ::testing::Values(
+        RoundTripCase{"plain", "allname=", QStringLiteral("联赛"), QStringLiteral("allname=联赛")},
+        RoundTripCase{"quotes without comma stay unquoted", "allname=", QStringLiteral("第一届\"市长杯\""),
+                      QStringLiteral("allname=第一届\"市长杯\"")},
+        RoundTripCase{"comma", "allname=", "a,b", "\"allname=a,b\""},
+        RoundTripCase{"quotes and comma", "allname=", QStringLiteral("第一届\"市长杯\",决赛"),
+                      QStringLiteral("\"allname=第一届\"\"市长杯\"\",决赛\"")},
+        RoundTripCase{"roster line", "A=", QStringLiteral("5|小\"虎\",二|3|7"),
+                      QStringLiteral("\"A=5|小\"\"虎\"\",二|3|7\"")},
+        RoundTripCase{"quote at the end", "k=", "a,\"", "\"k=a,\"\"\""},
+        RoundTripCase{"quotes only with a line end", "k=", "\"\r\n\"", "\"k=\"\"\r\n\"\"\""},
+        RoundTripCase{"no key, leading blank", "", " a", "\" a\""},
+        RoundTripCase{"no key, leading tab", "", "\ta", "\"\ta\""},
+        RoundTripCase{"no key, leading quote", "", "\"a\"", "\"\"\"a\"\"\""},
+        RoundTripCase{"no key, empty", "", "", ""}),
+    [](const ::testing::TestParamInfo<RoundTripCase>& info) {
+        std::string n = info.param.name;
+        for (char& c : n)
+            if (c == ' ' || c == ',') c = '_';
+        return n;
+    });
 
 TEST(KeyValueWriter, SavedFileReadsBack) {
     QTemporaryDir dir;

@@ -1,6 +1,10 @@
 // The match-state file and the autosave's team roster file as bytes.
 #include <gtest/gtest.h>
 
+#include <cctype>
+#include <string>
+
+#include "common/blanks.h"
 #include "common/codepage.h"
 #include "console/matchfile.h"
 #include "teams/rosterfile.h"
@@ -35,6 +39,7 @@ struct IntCase {
     const char* value;
     int expected;  // the start value 0 when it does not convert
 };
+void PrintTo(const IntCase& c, std::ostream* os) { *os << '"' << c.value << '"'; }
 class IntegerValues : public ::testing::TestWithParam<IntCase> {};
 TEST_P(IntegerValues, RoundDownAndRefuseWhatIsNo16BitNumber) {
     Loaded l(crlf({(std::string("numa1=") + GetParam().value).c_str()}));
@@ -45,7 +50,16 @@ INSTANTIATE_TEST_SUITE_P(Values, IntegerValues,
                                            IntCase{" 42 ", 42}, IntCase{"abc", 0}, IntCase{"", 0},
                                            IntCase{"99999", 0}, IntCase{"-99999", 0}, IntCase{"1e9", 0},
                                            IntCase{"32767", 32767}, IntCase{"-32768", -32768},
-                                           IntCase{"32767.5", 32767}, IntCase{"5x", 0}));
+                                           IntCase{"32767.5", 32767}, IntCase{"5x", 0}),
+                         [](const ::testing::TestParamInfo<IntCase>& info) {
+                             std::string n;
+                             for (const char c : std::string(info.param.value))
+                                 n += std::isalnum(static_cast<unsigned char>(c)) ? std::string(1, c)
+                                      : c == '-' ? std::string("minus")
+                                      : c == '.' ? std::string("point")
+                                                 : std::string("_");
+                             return "value_" + n + "_" + std::to_string(info.index);
+                         });
 
 TEST(MatchFileRead, TextsAreTrimmedButTheTitleIsTakenAsItIs) {
     Loaded l(crlf({"allname=  联赛 ", "ballname1=  红队  ", "ballxao2= 王 ", "ballzai1=\t李"}));
@@ -175,6 +189,121 @@ TEST(MatchFileWrite, ACommaOrLineEndIsWrittenQuotedAndReadsBackWhole) {
     EXPECT_EQ(l.m.playfoulA[0], 2);
     EXPECT_EQ(l.m.playpointA[0], 7);
 }
+
+// A text with quotes, commas, line ends or blanks, in every text field and a player's name.
+struct TextCase {
+    const char* name;
+    QString text;
+};
+void PrintTo(const TextCase& c, std::ostream* os) { *os << c.name; }
+
+class MatchFileTexts : public ::testing::TestWithParam<TextCase> {};
+
+TEST_P(MatchFileTexts, ReadBackAsStored) {
+    const QString t = GetParam().text;
+    matchstate m;
+    m.allname = t;
+    m.ballname1 = m.ballname2 = m.ballxao1 = m.ballxao2 = m.ballzai1 = m.ballzai2 = t;
+    m.playnoA[0] = "5";
+    m.playnameA[0] = u'小' + t + u'二';  // a name is trimmed on writing: keep the text inside it
+    m.playfoulA[0] = 3;
+    m.playpointA[0] = 7;
+    m.playnoB[0] = "8";
+    m.playnameB[0] = QStringLiteral("王");
+    m.playfoulB[0] = 1;
+    m.playpointB[0] = 2;
+    m.numa1 = 41;
+    const QByteArray bytes = matchFileBytes(m, 2);
+    Loaded l(bytes);
+    EXPECT_EQ(l.m.allname, t);
+    for (const QString* name : {&l.m.ballname1, &l.m.ballname2, &l.m.ballxao1, &l.m.ballxao2, &l.m.ballzai1,
+                                &l.m.ballzai2})
+        EXPECT_EQ(*name, common::trimBlanks(t));
+    EXPECT_EQ(l.m.playnoA[0], "5");
+    EXPECT_EQ(l.m.playnameA[0], m.playnameA[0]);
+    EXPECT_EQ(l.m.playfoulA[0], 3);
+    EXPECT_EQ(l.m.playpointA[0], 7);
+    EXPECT_EQ(l.m.playnameB[0], QStringLiteral("王"));
+    EXPECT_EQ(l.m.playpointB[0], 2);
+    EXPECT_EQ(l.m.numa1, 41);
+    EXPECT_EQ(l.sun, 2);
+    // Saved again, the state read back writes the same file (names trimmed once).
+    const QByteArray again = matchFileBytes(l.m, l.sun);
+    if (common::trimBlanks(t) == t) {
+        EXPECT_EQ(again, bytes);
+    }
+    Loaded twice(again);
+    EXPECT_EQ(matchFileBytes(twice.m, twice.sun), again);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, MatchFileTexts,
+    ::testing::Values(TextCase{"quotes_and_comma", QStringLiteral("第一届\"市长杯\",决赛")},
+                      TextCase{"quotes", QStringLiteral("\"市长杯\"")}, TextCase{"lone_quote", "\""},
+                      TextCase{"quote_then_comma", "\","}, TextCase{"comma_then_quote", ",\""},
+                      TextCase{"doubled_quotes", "a\"\"b,c"}, TextCase{"line_end_and_quote", "a\"\r\nb"},
+                      TextCase{"blanks_around", QStringLiteral("  杯, \"赛\" ")}, TextCase{"empty", ""}),
+    [](const ::testing::TestParamInfo<TextCase>& info) { return std::string(info.param.name); });
+
+TEST(MatchFileWrite, AQuoteInAQuotedLineIsDoubled) {
+    matchstate m;
+    m.allname = QStringLiteral("第一届\"市长杯\",决赛");
+    m.playnoA[0] = "5";
+    m.playnameA[0] = QStringLiteral("小\"虎\",二");
+    m.playfoulA[0] = 2;
+    m.playpointA[0] = 9;
+    const QString text = common::fromAnsi(matchFileBytes(m, 1));
+    EXPECT_TRUE(text.startsWith(QStringLiteral("\"allname=第一届\"\"市长杯\"\",决赛\"\r\n"))) << text.toStdString();
+    EXPECT_TRUE(text.endsWith(QStringLiteral("\"A=5|小\"\"虎\"\",二|2|9\"\r\n"))) << text.toStdString();
+    Loaded l(matchFileBytes(m, 1));
+    EXPECT_EQ(l.m.allname, m.allname);
+    EXPECT_EQ(l.m.playnameA[0], m.playnameA[0]);
+    EXPECT_EQ(l.m.playfoulA[0], 2);
+    EXPECT_EQ(l.m.playpointA[0], 9);
+}
+
+TEST(MatchFileRead, QuotesInAnUnquotedLineArePlainText) {
+    Loaded l(crlf({"allname=第一届\"市长杯\"", "ballname1=\"红\"队", "A=5|\"虎\"|1|2"}));
+    EXPECT_EQ(l.m.allname, QStringLiteral("第一届\"市长杯\""));
+    EXPECT_EQ(l.m.ballname1, QStringLiteral("\"红\"队"));
+    EXPECT_EQ(l.m.playnameA[0], QStringLiteral("\"虎\""));
+    EXPECT_EQ(l.m.playpointA[0], 2);
+}
+
+// Which slots the autosave writes: a number and a name, each trimmed of blanks, both non-empty.
+struct SlotCase {
+    const char* name;
+    QString no;
+    QString player;
+    bool written;
+};
+void PrintTo(const SlotCase& c, std::ostream* os) { *os << c.name; }
+
+class MatchFileSlots : public ::testing::TestWithParam<SlotCase> {};
+
+TEST_P(MatchFileSlots, OnlyFilledSlotsAreWritten) {
+    const SlotCase& c = GetParam();
+    matchstate m;
+    m.playnoA[0] = c.no;
+    m.playnameA[0] = c.player;
+    m.playnoA[1] = "7";
+    m.playnameA[1] = "Tom";
+    const QString text = common::fromAnsi(matchFileBytes(m, 1));
+    const QString tail = QStringLiteral("sun=1\r\n");
+    const QString lines = text.mid(text.indexOf(tail) + tail.size());
+    const QString first = common::trimBlanks(c.no) + u'|' + common::trimBlanks(c.player) + QStringLiteral("|0|0");
+    EXPECT_EQ(lines, (c.written ? QStringLiteral("A=") + first + QStringLiteral("\r\n") : QString()) +
+                         QStringLiteral("A=7|Tom|0|0\r\n"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Slots, MatchFileSlots,
+    ::testing::Values(SlotCase{"ideographic_space_name", "5", QStringLiteral("\u3000"), true},
+                      SlotCase{"ideographic_space_number", QStringLiteral("\u3000"), "x", true},
+                      SlotCase{"tab_name", "5", "\t", false}, SlotCase{"blank_name", "5", " ", false},
+                      SlotCase{"blank_number", "  ", "x", false}, SlotCase{"empty_name", "5", "", false},
+                      SlotCase{"tabs_around", "\t5\t", "\t李\t", true}),
+    [](const ::testing::TestParamInfo<SlotCase>& info) { return std::string(info.param.name); });
 
 TEST(MatchFileWrite, CharactersBeyondGbkSurvive) {
     matchstate m;

@@ -2,9 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
+#include <string>
+
 #include <QDir>
 #include <QFileInfo>
 
+#include "common/blanks.h"
 #include "common/codepage.h"
 #include "support/testenv.h"
 
@@ -30,12 +34,20 @@ TEST(RosterFileRead, HeaderAndRowsInFileOrder) {
     EXPECT_EQ(d.rows[1], fields({" 5", "王五", "0", "1"}));  // fields keep their blanks
 }
 
+// A readable test name from a case's description.
+std::string caseName(const char* what) {
+    std::string n;
+    for (const char* p = what; *p; ++p) n += std::isalnum(static_cast<unsigned char>(*p)) ? *p : '_';
+    return n;
+}
+
 struct ReadCase {
     const char* what;
     const char* file;
     std::optional<const char*> name;
     std::vector<QStringList> rows;
 };
+void PrintTo(const ReadCase& c, std::ostream* os) { *os << c.what; }
 
 class RosterFileReadCases : public ::testing::TestWithParam<ReadCase> {};
 
@@ -68,7 +80,13 @@ INSTANTIATE_TEST_SUITE_P(
         ReadCase{"a bar in a name moves the counts one field on", "AB=4|甲|乙|2|2\r\n", std::nullopt,
                  {fields({"4", "甲", "乙", "2", "2"})}},
         ReadCase{"LF-only line ends", "ballname12=X\nAB=1|a|0|0\n", "X", {fields({"1", "a", "0", "0"})}},
-        ReadCase{"fields are not trimmed", "AB=1 | a |x|-1\r\n", std::nullopt, {fields({"1 ", " a ", "x", "-1"})}}));
+        ReadCase{"fields are not trimmed", "AB=1 | a |x|-1\r\n", std::nullopt, {fields({"1 ", " a ", "x", "-1"})}},
+        ReadCase{"a doubled quote in a quoted line is one", "\"ballname12=\"\"红\"\",蓝\"\r\n\"AB=4|小\"\"虎\"\",二|2|1\"\r\n",
+                 "\"红\",蓝", {fields({"4", "小\"虎\",二", "2", "1"})}},
+        ReadCase{"quotes in an unquoted line are plain", "ballname12=\"红\"队\r\nAB=4|\"虎\"|2|1\r\n", "\"红\"队",
+                 {fields({"4", "\"虎\"", "2", "1"})}},
+        ReadCase{"name and coach keep an ideographic space", "ballname12=\t红队\u3000 \r\n", "红队\u3000", {}}),
+    [](const ::testing::TestParamInfo<ReadCase>& info) { return caseName(info.param.what); });
 
 TEST(RosterFileRead, ThirteenthRowAndLaterAreIgnored) {
     QByteArray bytes = "ballname12=T\r\n";
@@ -98,6 +116,73 @@ TEST(RosterFileWrite, CommasReadBackAsTyped) {
     EXPECT_EQ(d.rows[0], fields({"1", "x,y", "2", "1"}));
 }
 
+// Texts with quotes and commas in the name, the coach and a player's name.
+struct TextCase {
+    const char* what;
+    QString text;
+};
+void PrintTo(const TextCase& c, std::ostream* os) { *os << c.what; }
+
+class RosterFileTexts : public ::testing::TestWithParam<TextCase> {};
+
+TEST_P(RosterFileTexts, ReadBackAsWritten) {
+    const QString t = GetParam().text;
+    const QString player = u'小' + t + u'二';
+    const QByteArray bytes = teams::rosterFileBytes(t, t, {{QStringLiteral("7"), player, 12, 3},
+                                                          {QStringLiteral("8"), QStringLiteral("王"), 1, 0}});
+    const auto d = readRosterFile(bytes);
+    EXPECT_EQ(d.name, common::trimBlanks(t));
+    EXPECT_EQ(d.coach, common::trimBlanks(t));
+    ASSERT_EQ(d.rows.size(), 2u);
+    EXPECT_EQ(d.rows[0], (QStringList{"7", player, "12", "3"}));
+    EXPECT_EQ(d.rows[1], fields({"8", "王", "1", "0"}));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, RosterFileTexts,
+    ::testing::Values(TextCase{"quotes and comma", QStringLiteral("第一届\"市长杯\",决赛")},
+                      TextCase{"quotes", QStringLiteral("\"虎\"")}, TextCase{"lone quote", "\""},
+                      TextCase{"quote then comma", "\","}, TextCase{"doubled quotes", "a\"\"b,c"},
+                      TextCase{"blanks and quotes", QStringLiteral(" \"红\", 蓝 ")}),
+    [](const ::testing::TestParamInfo<TextCase>& info) { return caseName(info.param.what); });
+
+TEST(RosterFileWrite, AQuoteInAQuotedLineIsDoubled) {
+    const QByteArray bytes = teams::rosterFileBytes(QStringLiteral("第一届\"市长杯\",决赛"), "",
+                                                    {{QStringLiteral("5"), QStringLiteral("小\"虎\",二"), 9, 2}});
+    EXPECT_EQ(common::fromAnsi(bytes), QStringLiteral("\"ballname12=第一届\"\"市长杯\"\",决赛\"\r\nballxao12=\r\n"
+                                                      "\"AB=5|小\"\"虎\"\",二|9|2\"\r\n"));
+}
+
+// Which rows a team file holds: number and name, each trimmed of blanks, both non-empty.
+struct SlotCase {
+    const char* what;
+    QString no;
+    QString name;
+    bool written;
+};
+void PrintTo(const SlotCase& c, std::ostream* os) { *os << c.what; }
+
+class RosterFileSlots : public ::testing::TestWithParam<SlotCase> {};
+
+TEST_P(RosterFileSlots, OnlyFilledSlotsAreWritten) {
+    const SlotCase& c = GetParam();
+    std::array<QString, 12> no{c.no, "7"}, name{c.name, "Tom"};
+    std::array<qint16, 12> counts{};
+    const QString text = common::fromAnsi(teams::rosterFileBytes("T", "", teams::rosterPlayers(no, name, counts, counts)));
+    const QString first = QStringLiteral("AB=") + common::trimBlanks(c.no) + u'|' + common::trimBlanks(c.name) +
+                          QStringLiteral("|0|0\r\n");
+    EXPECT_EQ(text, QStringLiteral("ballname12=T\r\nballxao12=\r\n") + (c.written ? first : QString()) +
+                        QStringLiteral("AB=7|Tom|0|0\r\n"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Slots, RosterFileSlots,
+    ::testing::Values(SlotCase{"ideographic space name", "5", QStringLiteral("\u3000"), true},
+                      SlotCase{"ideographic space number", QStringLiteral("\u3000"), "x", true},
+                      SlotCase{"tab name", "5", "\t", false}, SlotCase{"blank name", "5", " ", false},
+                      SlotCase{"blank number", "  ", "x", false}, SlotCase{"tabs around", "\t5\t", "\t李\t", true}),
+    [](const ::testing::TestParamInfo<SlotCase>& info) { return caseName(info.param.what); });
+
 TEST(RosterFileWrite, SlotsGiveFilledPlayersInOrderPointsBeforeFouls) {
     std::array<QString, 12> no{"4", "", "6", " ", "8"}, name{"甲", "乙", "  ", "丁", "戊"};
     std::array<qint16, 12> points{10, 0, 0, 0, 7}, fouls{1, 0, 0, 0, 2};
@@ -112,6 +197,7 @@ struct NameCase {
     const char* name;
     bool safe;
 };
+void PrintTo(const NameCase& c, std::ostream* os) { *os << '"' << c.name << '"'; }
 class TeamNames : public ::testing::TestWithParam<NameCase> {};
 TEST_P(TeamNames, FileSafe) {
     EXPECT_EQ(teams::isFileSafeTeamName(QString::fromUtf8(GetParam().name)), GetParam().safe) << GetParam().name;
@@ -122,7 +208,10 @@ INSTANTIATE_TEST_SUITE_P(Names, TeamNames,
                                            NameCase{".", false}, NameCase{" .. ", false}, NameCase{"../data", false},
                                            NameCase{"a\\b", false}, NameCase{"a:b", false}, NameCase{"a*", false},
                                            NameCase{"a?", false}, NameCase{"\"a\"", false}, NameCase{"<a>", false},
-                                           NameCase{"a|b", false}));
+                                           NameCase{"a|b", false}),
+                         [](const ::testing::TestParamInfo<NameCase>& info) {
+                             return "name" + std::to_string(info.index) + (info.param.safe ? "_safe" : "_refused");
+                         });
 
 class RosterFileDisk : public ::testing::Test {
 protected:
