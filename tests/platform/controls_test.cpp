@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QClipboard>
+#include <QMimeData>
 #include <QKeyEvent>
 #include <QDir>
 #include <QFile>
@@ -136,6 +138,98 @@ INSTANTIATE_TEST_SUITE_P(Cases, TextBoxInput,
                                            InputCase{"abc", 0, "x1", "", "abc1"},    // the program's text stays
                                            InputCase{"123456", 2, "7", "8", "123456"},  // longer than the limit
                                            InputCase{"", 0, "", "１２", ""}));       // full-width digits are no digits
+
+// The digit filter holds for every way text gets into a box, also where the new text replaces
+// a selection: a character it does not keep never gets in, and an input it keeps nothing of
+// changes nothing (as a dropped key).
+enum class Way { Typed, Pasted, Dropped, Composed };
+struct OverCase {
+    const char* name;
+    Way way;
+    const char* start;  // set by the program
+    int selFrom, selLength;
+    const char* input;
+    const char* expected;
+};
+void PrintTo(const OverCase& c, std::ostream* os) { *os << c.name; }
+class DigitFilterOver : public ::testing::TestWithParam<OverCase> {};
+
+void putIn(QLineEdit* e, Way way, const QString& input) {
+    switch (way) {
+        case Way::Typed:
+            for (QChar ch : input) {
+                if (ch.unicode() < 128)
+                    QTest::keyClick(e, char(ch.unicode()));
+                else  // a character beyond ASCII arrives as a key carrying its text
+                    QTest::sendKeyEvent(QTest::Click, e, Qt::Key_unknown, QString(ch), Qt::NoModifier);
+            }
+            break;
+        case Way::Pasted:
+            QGuiApplication::clipboard()->setText(input);
+            QTest::keyClick(e, Qt::Key_V, Qt::ControlModifier);
+            break;
+        case Way::Dropped: {
+            QMimeData data;
+            data.setText(input);
+            const QPoint at(1, e->height() / 2);  // before the first character
+            QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(e, &enter);
+            QDragMoveEvent move(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(e, &move);
+            QDropEvent drop(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(e, &drop);
+            break;
+        }
+        case Way::Composed: {
+            QInputMethodEvent commit;
+            commit.setCommitString(input);
+            QApplication::sendEvent(e, &commit);
+            break;
+        }
+    }
+}
+
+TEST_P(DigitFilterOver, NothingItDoesNotKeepGetsIn) {
+    const OverCase& c = GetParam();
+    TestEnv env;
+    Window w;
+    TextBox t(&w);
+    t.setGeometryTwips(0, 0, 3000, 400);
+    t.setDigitFilter(true);
+    t.setMaxLength(2);
+    t.setText(QString::fromUtf8(c.start));
+    int changes = 0;
+    t.onChange = [&] { ++changes; };
+    w.show();
+    t.focus();
+    t.edit()->setSelection(c.selFrom, c.selLength);
+    putIn(t.edit(), c.way, QString::fromUtf8(c.input));
+    EXPECT_EQ(t.text().toStdString(), c.expected);
+    if (std::string(c.expected) == c.start) {
+        EXPECT_EQ(changes, 0);  // refused whole: no change event
+        if (c.way == Way::Typed)  // a dropped key leaves the selection too
+            EXPECT_EQ(t.edit()->selectedText().toStdString(),
+                      QString::fromUtf8(c.start).mid(c.selFrom, c.selLength).toStdString());
+    }
+}
+INSTANTIATE_TEST_SUITE_P(
+    Ways, DigitFilterOver,
+    ::testing::Values(OverCase{"LetterTypedOverAll", Way::Typed, "07", 0, 2, "x", "07"},
+                      OverCase{"LetterTypedOverOneDigit", Way::Typed, "12", 1, 1, "k", "12"},
+                      OverCase{"DigitTypedOverAll", Way::Typed, "07", 0, 2, "5", "5"},
+                      OverCase{"MinusTypedOverOneDigit", Way::Typed, "12", 0, 1, "-", "-2"},
+                      OverCase{"HanTypedOverAll", Way::Typed, "07", 0, 2, "中", "07"},
+                      OverCase{"LetterPastedOverAll", Way::Pasted, "07", 0, 2, "x", "07"},
+                      OverCase{"MixPastedOverAll", Way::Pasted, "07", 0, 2, "a9分", "9"},
+                      OverCase{"HanPastedOverOneDigit", Way::Pasted, "12", 1, 1, "中", "12"},
+                      OverCase{"DigitsPastedOverOneDigit", Way::Pasted, "12", 1, 1, "x34", "13"},
+                      OverCase{"LetterDropped", Way::Dropped, "2", 0, 0, "x", "2"},
+                      OverCase{"MixDropped", Way::Dropped, "2", 0, 0, "x1", "12"},
+                      OverCase{"HanComposedOverAll", Way::Composed, "07", 0, 2, "中", "07"},
+                      OverCase{"FullWidthDigitComposed", Way::Composed, "12", 1, 1, "５", "12"},
+                      OverCase{"DigitComposedOverAll", Way::Composed, "07", 0, 2, "3", "3"},
+                      OverCase{"ProgramsLetterKept", Way::Typed, "ab", 1, 1, "1", "a1"}),
+    [](const ::testing::TestParamInfo<OverCase>& i) { return std::string(i.param.name); });
 
 TEST(TextBox, DeleteEditsInAFilteredBox) {
     TestEnv env;
@@ -387,4 +481,25 @@ TEST(Window, CloseAsksFirstAndACancelKeepsItOpen) {
     EXPECT_TRUE(w.close());
     EXPECT_FALSE(w.isVisible());
     EXPECT_EQ(closed, 1);
+}
+
+// An undo may bring back a letter the program had set; what is put in afterwards is still filtered.
+TEST(TextBox, DigitFilterHoldsAfterAnUndo) {
+    TestEnv env;
+    Window w;
+    TextBox t(&w);
+    t.setDigitFilter(true);
+    t.setMaxLength(2);
+    t.setText("ab");
+    w.show();
+    t.focus();
+    t.edit()->setSelection(1, 1);
+    QTest::keyClick(t.edit(), '1');
+    ASSERT_EQ(t.text().toStdString(), "a1");
+    QTest::keyClick(t.edit(), Qt::Key_Z, Qt::ControlModifier);
+    for (Way way : {Way::Typed, Way::Pasted, Way::Composed}) {
+        t.edit()->selectAll();
+        putIn(t.edit(), way, "x");
+        EXPECT_FALSE(t.text().contains('x')) << t.text().toStdString();
+    }
 }

@@ -1,5 +1,6 @@
 #include <QDir>
 #include <QFocusEvent>
+#include <QListWidget>
 #include <QTest>
 
 #include "teamstest.h"
@@ -40,6 +41,14 @@ int fileRow(const balladd& d, const QString& file) {
     for (int i = 0; i < d.File1->listCount(); ++i)
         if (d.File1->list(i) == file) return i;
     return -1;
+}
+
+// A real click on an entry of the file list.
+void clickEntry(const balladd& d, int row) {
+    auto* list = d.File1->findChild<QListWidget*>();
+    ASSERT_NE(list, nullptr);
+    ASSERT_NE(list->item(row), nullptr);
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, list->visualItemRect(list->item(row)).center());
 }
 
 TEST_F(TeamManager, OpensDisabledAndChoosesTheSidesTeamAfterOneSecond) {
@@ -630,6 +639,54 @@ TEST_F(TeamManager, MissingTeamFileLoadsNothing) {
         EXPECT_EQ(column(d.Tex, 2), QStringList(2, QString()));
         EXPECT_EQ(column(d.ntxt2, 2), QStringList(2, "0"));
         EXPECT_TRUE(applyEnabled(d));
+        d.cancelcommd->click();
+    });
+}
+
+// Every click on an entry shows its team, also on the entry that is chosen already: after
+// another team was picked in the team box, an edit then works on the team the form shows.
+TEST_F(TeamManager, EveryClickOnAFileEntryShowsItsTeam) {
+    library();
+    manager(1, [&](balladd& d) {
+        const int red = fileRow(d, kRed + ".ini"), blue = fileRow(d, kBlue + ".ini");
+        ASSERT_GE(red, 0);
+        ASSERT_GE(blue, 0);
+        for (int round = 0; round < 2; ++round) {
+            SCOPED_TRACE(round);
+            clickEntry(d, red);  // chosen already in the second round
+            EXPECT_EQ(d.File1->listIndex(), red);
+            EXPECT_EQ(d.T1->text(), kRed);
+            EXPECT_EQ(column(d.Tex, 3), QStringList({"甲", "乙", "丙"}));
+            EXPECT_TRUE(d.setbutton->enabled());
+            d.Com1->setText(kBlue);
+            EXPECT_EQ(d.T1->text(), kBlue);
+        }
+        clickEntry(d, red);
+        d.setbutton->click();  // edit the red team: the form shows it
+        EXPECT_EQ(d.oldname, kRed);
+        d.cancelcommd->click();
+    });
+    EXPECT_TRUE(hasTeam(kRed));
+    EXPECT_TRUE(hasTeam(kBlue));
+}
+
+// The team box takes a name from each entry and the pick opens name + ".ini": a file whose
+// ending is written otherwise is no team.
+TEST_F(TeamManager, ListsOnlyTheFilesThePickCanOpen) {
+    library();
+    putTeam("Caps", QStringLiteral("ballname12=Caps\r\n"));
+    QFile::rename(teamFile("Caps"), env.path("config/Caps.INI"));
+    writeFile(env.path("config/Mixed.Ini"), "ballname12=Mixed\r\n");
+    writeFile(env.path("config/notes.txt"), "x");
+    manager(1, [&](balladd& d) {
+        QStringList files;
+        for (int i = 0; i < d.File1->listCount(); ++i) files << d.File1->list(i);
+        files.sort();
+        QStringList expected{kRed + ".ini", kBlue + ".ini"};
+        expected.sort();
+        EXPECT_EQ(files, expected);
+        EXPECT_EQ(d.Com1->listCount(), 2);
+        EXPECT_EQ(d.lab1[4]->caption(), QStringLiteral("      共：2 队"));
         d.cancelcommd->click();
     });
 }
