@@ -3,7 +3,10 @@
 #include <QTest>
 #include <functional>
 
+#include "console/timset.h"
+#include "display/frset.h"
 #include "matchpage.h"
+#include "support/typing.h"
 
 namespace {
 
@@ -317,6 +320,30 @@ TEST_F(Hotkeys, PastedTextObeysTheDigitFilter) {
     box->setText(QString());
     box->edit()->insert(QStringLiteral("x5分"));
     EXPECT_EQ(box->text(), QStringLiteral("5"));
+}
+
+// One digit filter for every numeric box of the console and its dialogs: nothing it does not
+// keep gets in, whichever way it comes and whatever it replaces.
+TEST_F(Hotkeys, EveryNumericBoxRefusesWhatTheDigitFilterDoesNotKeep) {
+    fr().save_Click();  // edit mode: the period-length boxes take input
+    fr().com2->click();
+    ASSERT_NE(fr().clockDialog, nullptr);
+    fr().openFrset();
+    display::frset* adjust = fr().board().frsetIfAny();
+    ASSERT_NE(adjust, nullptr);
+    std::vector<std::pair<QString, platform::TextBox*>> boxes{{"settxt(0)", fr().settxt[0]},
+                                                              {"settxt(1)", fr().settxt[1]},
+                                                              {"timset T1(0)", fr().clockDialog->T1[0]},
+                                                              {"timset T1(1)", fr().clockDialog->T1[1]}};
+    for (int i = 0; i < 6; ++i) boxes.emplace_back(QStringLiteral("frset T1(%1)").arg(i), adjust->T1[i]);
+    for (const auto& [name, box] : boxes) {
+        SCOPED_TRACE(name.toStdString());
+        EXPECT_EQ(refusedInputsThatGotIn(box, QStringLiteral("12")).join("; ").toStdString(), "");
+        box->setText(QStringLiteral("12"));
+        box->edit()->setSelection(1, 1);
+        putIn(box->edit(), Way::Composed, QStringLiteral("5"));  // what it keeps goes in
+        EXPECT_EQ(box->text(), QStringLiteral("15"));
+    }
 }
 
 TEST_F(Hotkeys, FocusOnlyInputsAndTimer9) {

@@ -1,8 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <QClipboard>
-#include <QMimeData>
 #include <QKeyEvent>
 #include <QDir>
 #include <QFile>
@@ -16,6 +14,7 @@
 #include "platform/screen.h"
 #include "platform/window.h"
 #include "support/testenv.h"
+#include "support/typing.h"
 
 using namespace platform;
 
@@ -142,7 +141,6 @@ INSTANTIATE_TEST_SUITE_P(Cases, TextBoxInput,
 // The digit filter holds for every way text gets into a box, also where the new text replaces
 // a selection: a character it does not keep never gets in, and an input it keeps nothing of
 // changes nothing (as a dropped key).
-enum class Way { Typed, Pasted, Dropped, Composed };
 struct OverCase {
     const char* name;
     Way way;
@@ -153,41 +151,6 @@ struct OverCase {
 };
 void PrintTo(const OverCase& c, std::ostream* os) { *os << c.name; }
 class DigitFilterOver : public ::testing::TestWithParam<OverCase> {};
-
-void putIn(QLineEdit* e, Way way, const QString& input) {
-    switch (way) {
-        case Way::Typed:
-            for (QChar ch : input) {
-                if (ch.unicode() < 128)
-                    QTest::keyClick(e, char(ch.unicode()));
-                else  // a character beyond ASCII arrives as a key carrying its text
-                    QTest::sendKeyEvent(QTest::Click, e, Qt::Key_unknown, QString(ch), Qt::NoModifier);
-            }
-            break;
-        case Way::Pasted:
-            QGuiApplication::clipboard()->setText(input);
-            QTest::keyClick(e, Qt::Key_V, Qt::ControlModifier);
-            break;
-        case Way::Dropped: {
-            QMimeData data;
-            data.setText(input);
-            const QPoint at(1, e->height() / 2);  // before the first character
-            QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-            QApplication::sendEvent(e, &enter);
-            QDragMoveEvent move(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-            QApplication::sendEvent(e, &move);
-            QDropEvent drop(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-            QApplication::sendEvent(e, &drop);
-            break;
-        }
-        case Way::Composed: {
-            QInputMethodEvent commit;
-            commit.setCommitString(input);
-            QApplication::sendEvent(e, &commit);
-            break;
-        }
-    }
-}
 
 TEST_P(DigitFilterOver, NothingItDoesNotKeepGetsIn) {
     const OverCase& c = GetParam();

@@ -3,6 +3,7 @@
 #include <QListWidget>
 #include <QTest>
 
+#include "support/typing.h"
 #include "teamstest.h"
 
 namespace {
@@ -625,6 +626,20 @@ TEST_F(TeamManager, ClearButtonsAskAndKeepTheNames) {
         QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
         QCoreApplication::sendEvent(d.ntxt3[2]->edit(), &out);
         EXPECT_EQ(d.ntxt3[2]->text(), "0");
+        d.cancelcommd->click();
+    });
+}
+
+// The grid's number, points and fouls boxes refuse what the digit filter does not keep,
+// whichever way it comes and whatever it replaces.
+TEST_F(TeamManager, NumberBoxesRefuseWhatTheDigitFilterDoesNotKeep) {
+    manager(1, [&](balladd& d) {
+        d.adbutton->click();  // the grid takes input while a team is entered
+        for (int i = 0; i < 12; ++i)
+            for (auto* box : {d.ntxt1[i], d.ntxt2[i], d.ntxt3[i]}) {
+                SCOPED_TRACE(i);
+                EXPECT_EQ(refusedInputsThatGotIn(box, QStringLiteral("07")).join("; ").toStdString(), "");
+            }
         d.cancelcommd->click();
     });
 }

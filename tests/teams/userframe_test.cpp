@@ -1,6 +1,7 @@
 #include <QFocusEvent>
 #include <QTest>
 
+#include "support/typing.h"
 #include "teamstest.h"
 
 namespace {
@@ -353,6 +354,20 @@ TEST_F(PlayerList, KeysAndFocus) {
         d.ntxt1[5]->setText("");
         leave(d.ntxt1[5]);
         EXPECT_EQ(d.ntxt1[5]->text(), "");  // only the count boxes
+        d.cancelcommd->click();
+    });
+}
+
+// The number, points and fouls boxes refuse what the digit filter does not keep, whichever way
+// it comes and whatever it replaces; the name boxes take it.
+TEST_F(PlayerList, NumberBoxesRefuseWhatTheDigitFilterDoesNotKeep) {
+    playerList(0, false, [&](userframe& d) {
+        for (int i = 0; i < 12; ++i)
+            for (auto* box : {d.ntxt1[i], d.ntxt2[i], d.ntxt3[i]}) {
+                SCOPED_TRACE(i);
+                EXPECT_EQ(refusedInputsThatGotIn(box, QStringLiteral("07")).join("; ").toStdString(), "");
+            }
+        EXPECT_EQ(refusedInputsThatGotIn(d.Tex[0], QStringLiteral("07")).size(), std::size(kRefusedInputs));
         d.cancelcommd->click();
     });
 }
