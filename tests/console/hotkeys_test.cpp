@@ -6,6 +6,7 @@
 #include "console/timset.h"
 #include "display/frset.h"
 #include "matchpage.h"
+#include "support/casename.h"
 #include "support/typing.h"
 
 namespace {
@@ -295,6 +296,7 @@ struct FilterCase {
     const char* typed;
     const char* kept;
 };
+void PrintTo(const FilterCase& c, std::ostream* os) { *os << '"' << c.typed << '"'; }
 class DigitFilter : public Hotkeys, public ::testing::WithParamInterface<FilterCase> {};
 
 TEST_P(DigitFilter, PeriodLengthBoxesKeepCodesUpTo57AndTwoCharacters) {
@@ -312,7 +314,10 @@ TEST_P(DigitFilter, PeriodLengthBoxesKeepCodesUpTo57AndTwoCharacters) {
 INSTANTIATE_TEST_SUITE_P(Typed, DigitFilter,
                          ::testing::Values(FilterCase{"12", "12"}, FilterCase{"1a2", "12"}, FilterCase{"a", ""},
                                            FilterCase{"中", ""}, FilterCase{"-.", "-."}, FilterCase{"123", "12"},
-                                           FilterCase{"9:", "9"}));
+                                           FilterCase{"9:", "9"}),
+                         [](const ::testing::TestParamInfo<FilterCase>& i) {
+                             return caseName(QString::fromUtf8(i.param.typed));
+                         });
 
 TEST_F(Hotkeys, PastedTextObeysTheDigitFilter) {
     fr().save_Click();

@@ -13,6 +13,7 @@
 #include "platform/faces.h"
 #include "platform/screen.h"
 #include "platform/window.h"
+#include "support/casename.h"
 #include "support/testenv.h"
 #include "support/typing.h"
 
@@ -32,6 +33,9 @@ struct ButtonCase {
     int clicks;
 };
 
+void PrintTo(const ButtonCase& c, std::ostream* os) {
+    *os << (c.type == QEvent::KeyPress ? "down " : "up ") << c.k << (c.repeat ? " repeated" : "");
+}
 class PushButtonKeys : public ::testing::TestWithParam<ButtonCase> {};
 
 TEST_P(PushButtonKeys, ClickRules) {
@@ -51,7 +55,13 @@ INSTANTIATE_TEST_SUITE_P(Keys, PushButtonKeys,
                                            ButtonCase{QEvent::KeyRelease, Qt::Key_Space, true, 0},
                                            ButtonCase{QEvent::KeyPress, Qt::Key_Return, false, 1},
                                            ButtonCase{QEvent::KeyPress, Qt::Key_Enter, false, 1},
-                                           ButtonCase{QEvent::KeyRelease, Qt::Key_Return, false, 0}));
+                                           ButtonCase{QEvent::KeyRelease, Qt::Key_Return, false, 0}),
+                         [](const ::testing::TestParamInfo<ButtonCase>& i) {
+                             const ButtonCase& c = i.param;
+                             return std::string(c.type == QEvent::KeyPress ? "Down" : "Up") +
+                                    (c.k == Qt::Key_Space ? "Space" : c.k == Qt::Key_Return ? "Return" : "Enter") +
+                                    (c.repeat ? "Repeated" : "");
+                         });
 
 TEST(PushButton, ClicksOnLeftReleaseInsideOnly) {
     TestEnv env;
@@ -113,6 +123,9 @@ struct InputCase {
     const char* paste;   // then pasted at the end
     const char* expected;
 };
+void PrintTo(const InputCase& c, std::ostream* os) {
+    *os << '"' << c.start << "\" typed \"" << c.typed << "\" pasted \"" << c.paste << '"';
+}
 class TextBoxInput : public ::testing::TestWithParam<InputCase> {};
 TEST_P(TextBoxInput, DigitFilterAndTypingLimit) {
     const InputCase& c = GetParam();
@@ -136,7 +149,13 @@ INSTANTIATE_TEST_SUITE_P(Cases, TextBoxInput,
                                            InputCase{"", 2, "", "4x56", "45"},
                                            InputCase{"abc", 0, "x1", "", "abc1"},    // the program's text stays
                                            InputCase{"123456", 2, "7", "8", "123456"},  // longer than the limit
-                                           InputCase{"", 0, "", "１２", ""}));       // full-width digits are no digits
+                                           InputCase{"", 0, "", "１２", ""}),       // full-width digits are no digits
+                         [](const ::testing::TestParamInfo<InputCase>& i) {
+                             const InputCase& c = i.param;
+                             return "From" + caseName(QString::fromUtf8(c.start)) + "Limit" + std::to_string(c.limit) +
+                                    "Typed" + caseName(QString::fromUtf8(c.typed)) + "Pasted" +
+                                    caseName(QString::fromUtf8(c.paste));
+                         });
 
 // The digit filter holds for every way text gets into a box, also where the new text replaces
 // a selection: a character it does not keep never gets in, and an input it keeps nothing of
@@ -170,9 +189,10 @@ TEST_P(DigitFilterOver, NothingItDoesNotKeepGetsIn) {
     EXPECT_EQ(t.text().toStdString(), c.expected);
     if (std::string(c.expected) == c.start) {
         EXPECT_EQ(changes, 0);  // refused whole: no change event
-        if (c.way == Way::Typed)  // a dropped key leaves the selection too
+        if (c.way == Way::Typed) {  // a dropped key leaves the selection too
             EXPECT_EQ(t.edit()->selectedText().toStdString(),
                       QString::fromUtf8(c.start).mid(c.selFrom, c.selLength).toStdString());
+        }
     }
 }
 INSTANTIATE_TEST_SUITE_P(

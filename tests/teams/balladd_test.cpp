@@ -3,6 +3,7 @@
 #include <QListWidget>
 #include <QTest>
 
+#include "support/casename.h"
 #include "support/typing.h"
 #include "teamstest.h"
 
@@ -279,7 +280,8 @@ TEST_P(UnsafeTeamNames, AreRefusedBeforeAnythingIsWritten) {
 }
 INSTANTIATE_TEST_SUITE_P(Names, UnsafeTeamNames,
                          ::testing::Values("../x", "..", " . ", "data/x", "a\\b", "a:b", "a*", "a?", "a\"b", "<a>",
-                                           "a|b"));
+                                           "a|b"),
+                         [](const ::testing::TestParamInfo<const char*>& i) { return caseName(QString::fromUtf8(i.param)); });
 
 TEST_F(TeamManager, RenameLeavesOnlyTheNewFileAndTheChoiceFollows) {
     library();

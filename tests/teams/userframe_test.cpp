@@ -1,6 +1,7 @@
 #include <QFocusEvent>
 #include <QTest>
 
+#include "support/casename.h"
 #include "support/typing.h"
 #include "teamstest.h"
 
@@ -69,6 +70,7 @@ struct SaveCase {
     QStringList no, name;
     QList<int> points, fouls;
 };
+void PrintTo(const SaveCase& c, std::ostream* os) { *os << c.what; }
 class PlayerListSave : public TeamsTest, public ::testing::WithParamInterface<SaveCase> {};
 
 TEST_P(PlayerListSave, StoresMarkedRowsFirst) {
@@ -138,7 +140,8 @@ INSTANTIATE_TEST_SUITE_P(
                  {"", "5"},
                  {"a", "b"},
                  {0, 0},
-                 {0, 3}}));
+                 {0, 3}}),
+    [](const ::testing::TestParamInfo<SaveCase>& i) { return caseName(QString::fromUtf8(i.param.what)); });
 
 TEST_F(PlayerList, NameOnlySlotOpensWithZeroAndSavesAsZero) {
     fillSlots(0, {"", "5"}, {"甲", "乙"});
