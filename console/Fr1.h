@@ -176,7 +176,6 @@ public:
     void Form_Resize();
     void Timer9_Timer();
     void Text1_Change();
-    void settxt_KeyPress(int index, int& keyAscii);
     void focusToOK();  // the inputs that only hand the focus back
     // The console is dragged by its background, the menu frame, the status bar and the tab strip.
     void dragSource(platform::Control* source);

@@ -77,12 +77,8 @@ void Fr1::buildHotkeys() {
     }
     if (Text1) Text1->onChange = [this] { Text1_Change(); };
 
-    for (int i = 0; i < 2; ++i) {
-        auto* box = settxt[i];
-        if (!box) continue;
-        box->onKeyPress = [this, i](int& ascii) { settxt_KeyPress(i, ascii); };
-        box->setDigitFilter(true);  // a pasted or composed text obeys the same filter
-    }
+    for (auto* box : settxt)
+        if (box) box->setDigitFilter(true);
 
     // Inputs that only hand the focus back.
     onMouseUp = [this](const platform::MouseArgs& a) {
@@ -158,10 +154,6 @@ void Fr1::Text1_Change() {
     if (scoreboard) putCaption(board().balltile, text);
     match().allname = text;
     Timer11.setEnabled(true);
-}
-
-void Fr1::settxt_KeyPress(int, int& keyAscii) {
-    if (!platform::digitFilterKeeps(keyAscii)) keyAscii = 0;
 }
 
 }  // namespace console

@@ -52,10 +52,7 @@ timset::timset(Fr1& console) : platform::Window(&console), console_(console) {
         b->setFontSpec(platform::Font{QStringLiteral("DS-Digital"), 50.25f, true, false});
         b->setForeColor(Digits);
         b->setBackColor(Qt::black);
-        // The digit filter of every numeric box: control keys, blank, the punctuation below "0", digits.
-        b->onKeyPress = [](int& ascii) {
-            if (ascii < 0 || ascii > 57) ascii = 0;
-        };
+        b->setDigitFilter(true);
         T1[i] = b;
     }
     Label2 = new platform::Label(Frame1, QStringLiteral(":"));

@@ -138,7 +138,8 @@ public:
     void setText(const QString& t);  // runs onChange when the text changes
     int maxLength() const { return maxLength_; }
     void setMaxLength(int n);        // 0: no limit; binds typing and pasting only
-    // Typing, pasting and composing put only what digitFilterKeeps lets through into the box.
+    // The digit filter: typing, typing over a selection, pasting, dropping and composing put
+    // only what digitFilterKeeps lets through into the box; a key it drops changes nothing.
     bool digitFilter() const { return digitFilter_; }
     void setDigitFilter(bool on);
     bool locked() const { return locked_; }
@@ -151,6 +152,7 @@ public:
 protected:
     void lookChanged() override;
     void applyGeometry() override;
+    bool eventFilter(QObject* o, QEvent* e) override;
 
 private:
     QLineEdit* edit_;
@@ -295,7 +297,8 @@ private:
     int borderWidth_ = 1;
 };
 
-// The files of a folder whose names match a pattern such as "*.ini".
+// The files of a folder whose names match a pattern such as "*.ini", letter case included (the
+// name the pattern gives is the name a file is opened by). Every click on an entry clicks.
 class FileList : public Control {
     Q_OBJECT
 public:
@@ -315,12 +318,14 @@ public:
 protected:
     void lookChanged() override;
     void applyGeometry() override;
+    bool eventFilter(QObject* o, QEvent* e) override;
 
 private:
     QListWidget* list_;
     QString path_;
     QString pattern_ = QStringLiteral("*.*");
     bool quiet_ = false;
+    int rowAtPress_ = -2;  // the chosen row when the left button went down on the list
 };
 
 // A push button: clicks on a left-button release inside, on Enter key-down and on Space key-up.

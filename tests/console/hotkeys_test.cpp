@@ -3,7 +3,11 @@
 #include <QTest>
 #include <functional>
 
+#include "console/timset.h"
+#include "display/frset.h"
 #include "matchpage.h"
+#include "support/casename.h"
+#include "support/typing.h"
 
 namespace {
 
@@ -292,6 +296,7 @@ struct FilterCase {
     const char* typed;
     const char* kept;
 };
+void PrintTo(const FilterCase& c, std::ostream* os) { *os << '"' << c.typed << '"'; }
 class DigitFilter : public Hotkeys, public ::testing::WithParamInterface<FilterCase> {};
 
 TEST_P(DigitFilter, PeriodLengthBoxesKeepCodesUpTo57AndTwoCharacters) {
@@ -309,7 +314,10 @@ TEST_P(DigitFilter, PeriodLengthBoxesKeepCodesUpTo57AndTwoCharacters) {
 INSTANTIATE_TEST_SUITE_P(Typed, DigitFilter,
                          ::testing::Values(FilterCase{"12", "12"}, FilterCase{"1a2", "12"}, FilterCase{"a", ""},
                                            FilterCase{"中", ""}, FilterCase{"-.", "-."}, FilterCase{"123", "12"},
-                                           FilterCase{"9:", "9"}));
+                                           FilterCase{"9:", "9"}),
+                         [](const ::testing::TestParamInfo<FilterCase>& i) {
+                             return caseName(QString::fromUtf8(i.param.typed));
+                         });
 
 TEST_F(Hotkeys, PastedTextObeysTheDigitFilter) {
     fr().save_Click();
@@ -317,6 +325,30 @@ TEST_F(Hotkeys, PastedTextObeysTheDigitFilter) {
     box->setText(QString());
     box->edit()->insert(QStringLiteral("x5分"));
     EXPECT_EQ(box->text(), QStringLiteral("5"));
+}
+
+// One digit filter for every numeric box of the console and its dialogs: nothing it does not
+// keep gets in, whichever way it comes and whatever it replaces.
+TEST_F(Hotkeys, EveryNumericBoxRefusesWhatTheDigitFilterDoesNotKeep) {
+    fr().save_Click();  // edit mode: the period-length boxes take input
+    fr().com2->click();
+    ASSERT_NE(fr().clockDialog, nullptr);
+    fr().openFrset();
+    display::frset* adjust = fr().board().frsetIfAny();
+    ASSERT_NE(adjust, nullptr);
+    std::vector<std::pair<QString, platform::TextBox*>> boxes{{"settxt(0)", fr().settxt[0]},
+                                                              {"settxt(1)", fr().settxt[1]},
+                                                              {"timset T1(0)", fr().clockDialog->T1[0]},
+                                                              {"timset T1(1)", fr().clockDialog->T1[1]}};
+    for (int i = 0; i < 6; ++i) boxes.emplace_back(QStringLiteral("frset T1(%1)").arg(i), adjust->T1[i]);
+    for (const auto& [name, box] : boxes) {
+        SCOPED_TRACE(name.toStdString());
+        EXPECT_EQ(refusedInputsThatGotIn(box, QStringLiteral("12")).join("; ").toStdString(), "");
+        box->setText(QStringLiteral("12"));
+        box->edit()->setSelection(1, 1);
+        putIn(box->edit(), Way::Composed, QStringLiteral("5"));  // what it keeps goes in
+        EXPECT_EQ(box->text(), QStringLiteral("15"));
+    }
 }
 
 TEST_F(Hotkeys, FocusOnlyInputsAndTimer9) {

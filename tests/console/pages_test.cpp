@@ -1,5 +1,7 @@
 #include <QApplication>
 #include <QTabBar>
+#include <QTest>
+#include <QWindow>
 #include <map>
 
 #include "console/keycap.h"
@@ -242,6 +244,27 @@ TEST_F(Pages, TeamNameAndCoachBoxesMirrorTrimmed) {
     // The referees are taken over by the save only.
     fr().t1[2]->setText(QStringLiteral("李"));
     EXPECT_TRUE(m().ballzai1.isEmpty());
+}
+
+// A click on the strip sends the focus to the start/pause button, on the chosen tab as on any
+// other, so the next Space runs the clock and does not act on the control that had the focus.
+TEST_F(Pages, EveryClickOnTheTabStripSendsTheFocusToOK) {
+    auto* bar = fr().Tab1->findChild<QTabBar*>();
+    ASSERT_NE(bar, nullptr);
+    for (int tab : {0, 0, 1, 1, 2, 0}) {
+        SCOPED_TRACE(tab);
+        const bool chosen = fr().Tab1->selectedIndex() == tab;
+        QApplication::setActiveWindow(&fr());  // the clock's start raised the scoreboard
+        fr().chst4->focus();
+        ASSERT_TRUE(fr().chst4->hasFocus());
+        QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, bar->tabRect(tab).center());
+        EXPECT_EQ(fr().Tab1->selectedIndex(), tab);
+        EXPECT_TRUE(fr().OK->hasFocus()) << (chosen ? "chosen already" : "newly chosen");
+        QTest::keyClick(fr().windowHandle(), Qt::Key_Space);
+        EXPECT_EQ(fr().OK->caption(), QStringLiteral("暂停"));
+        EXPECT_EQ(fr().chst4->value(), 1);  // "显示教练" untouched
+        fr().OK->click();  // stopped again
+    }
 }
 
 TEST_F(Pages, OptionBoxChains) {

@@ -13,7 +13,9 @@
 #include "platform/faces.h"
 #include "platform/screen.h"
 #include "platform/window.h"
+#include "support/casename.h"
 #include "support/testenv.h"
+#include "support/typing.h"
 
 using namespace platform;
 
@@ -31,6 +33,9 @@ struct ButtonCase {
     int clicks;
 };
 
+void PrintTo(const ButtonCase& c, std::ostream* os) {
+    *os << (c.type == QEvent::KeyPress ? "down " : "up ") << c.k << (c.repeat ? " repeated" : "");
+}
 class PushButtonKeys : public ::testing::TestWithParam<ButtonCase> {};
 
 TEST_P(PushButtonKeys, ClickRules) {
@@ -50,7 +55,13 @@ INSTANTIATE_TEST_SUITE_P(Keys, PushButtonKeys,
                                            ButtonCase{QEvent::KeyRelease, Qt::Key_Space, true, 0},
                                            ButtonCase{QEvent::KeyPress, Qt::Key_Return, false, 1},
                                            ButtonCase{QEvent::KeyPress, Qt::Key_Enter, false, 1},
-                                           ButtonCase{QEvent::KeyRelease, Qt::Key_Return, false, 0}));
+                                           ButtonCase{QEvent::KeyRelease, Qt::Key_Return, false, 0}),
+                         [](const ::testing::TestParamInfo<ButtonCase>& i) {
+                             const ButtonCase& c = i.param;
+                             return std::string(c.type == QEvent::KeyPress ? "Down" : "Up") +
+                                    (c.k == Qt::Key_Space ? "Space" : c.k == Qt::Key_Return ? "Return" : "Enter") +
+                                    (c.repeat ? "Repeated" : "");
+                         });
 
 TEST(PushButton, ClicksOnLeftReleaseInsideOnly) {
     TestEnv env;
@@ -112,6 +123,9 @@ struct InputCase {
     const char* paste;   // then pasted at the end
     const char* expected;
 };
+void PrintTo(const InputCase& c, std::ostream* os) {
+    *os << '"' << c.start << "\" typed \"" << c.typed << "\" pasted \"" << c.paste << '"';
+}
 class TextBoxInput : public ::testing::TestWithParam<InputCase> {};
 TEST_P(TextBoxInput, DigitFilterAndTypingLimit) {
     const InputCase& c = GetParam();
@@ -135,7 +149,70 @@ INSTANTIATE_TEST_SUITE_P(Cases, TextBoxInput,
                                            InputCase{"", 2, "", "4x56", "45"},
                                            InputCase{"abc", 0, "x1", "", "abc1"},    // the program's text stays
                                            InputCase{"123456", 2, "7", "8", "123456"},  // longer than the limit
-                                           InputCase{"", 0, "", "１２", ""}));       // full-width digits are no digits
+                                           InputCase{"", 0, "", "１２", ""}),       // full-width digits are no digits
+                         [](const ::testing::TestParamInfo<InputCase>& i) {
+                             const InputCase& c = i.param;
+                             return "From" + caseName(QString::fromUtf8(c.start)) + "Limit" + std::to_string(c.limit) +
+                                    "Typed" + caseName(QString::fromUtf8(c.typed)) + "Pasted" +
+                                    caseName(QString::fromUtf8(c.paste));
+                         });
+
+// The digit filter holds for every way text gets into a box, also where the new text replaces
+// a selection: a character it does not keep never gets in, and an input it keeps nothing of
+// changes nothing (as a dropped key).
+struct OverCase {
+    const char* name;
+    Way way;
+    const char* start;  // set by the program
+    int selFrom, selLength;
+    const char* input;
+    const char* expected;
+};
+void PrintTo(const OverCase& c, std::ostream* os) { *os << c.name; }
+class DigitFilterOver : public ::testing::TestWithParam<OverCase> {};
+
+TEST_P(DigitFilterOver, NothingItDoesNotKeepGetsIn) {
+    const OverCase& c = GetParam();
+    TestEnv env;
+    Window w;
+    TextBox t(&w);
+    t.setGeometryTwips(0, 0, 3000, 400);
+    t.setDigitFilter(true);
+    t.setMaxLength(2);
+    t.setText(QString::fromUtf8(c.start));
+    int changes = 0;
+    t.onChange = [&] { ++changes; };
+    w.show();
+    t.focus();
+    t.edit()->setSelection(c.selFrom, c.selLength);
+    putIn(t.edit(), c.way, QString::fromUtf8(c.input));
+    EXPECT_EQ(t.text().toStdString(), c.expected);
+    if (std::string(c.expected) == c.start) {
+        EXPECT_EQ(changes, 0);  // refused whole: no change event
+        if (c.way == Way::Typed) {  // a dropped key leaves the selection too
+            EXPECT_EQ(t.edit()->selectedText().toStdString(),
+                      QString::fromUtf8(c.start).mid(c.selFrom, c.selLength).toStdString());
+        }
+    }
+}
+INSTANTIATE_TEST_SUITE_P(
+    Ways, DigitFilterOver,
+    ::testing::Values(OverCase{"LetterTypedOverAll", Way::Typed, "07", 0, 2, "x", "07"},
+                      OverCase{"LetterTypedOverOneDigit", Way::Typed, "12", 1, 1, "k", "12"},
+                      OverCase{"DigitTypedOverAll", Way::Typed, "07", 0, 2, "5", "5"},
+                      OverCase{"MinusTypedOverOneDigit", Way::Typed, "12", 0, 1, "-", "-2"},
+                      OverCase{"HanTypedOverAll", Way::Typed, "07", 0, 2, "中", "07"},
+                      OverCase{"LetterPastedOverAll", Way::Pasted, "07", 0, 2, "x", "07"},
+                      OverCase{"MixPastedOverAll", Way::Pasted, "07", 0, 2, "a9分", "9"},
+                      OverCase{"HanPastedOverOneDigit", Way::Pasted, "12", 1, 1, "中", "12"},
+                      OverCase{"DigitsPastedOverOneDigit", Way::Pasted, "12", 1, 1, "x34", "13"},
+                      OverCase{"LetterDropped", Way::Dropped, "2", 0, 0, "x", "2"},
+                      OverCase{"MixDropped", Way::Dropped, "2", 0, 0, "x1", "12"},
+                      OverCase{"HanComposedOverAll", Way::Composed, "07", 0, 2, "中", "07"},
+                      OverCase{"FullWidthDigitComposed", Way::Composed, "12", 1, 1, "５", "12"},
+                      OverCase{"DigitComposedOverAll", Way::Composed, "07", 0, 2, "3", "3"},
+                      OverCase{"ProgramsLetterKept", Way::Typed, "ab", 1, 1, "1", "a1"}),
+    [](const ::testing::TestParamInfo<OverCase>& i) { return std::string(i.param.name); });
 
 TEST(TextBox, DeleteEditsInAFilteredBox) {
     TestEnv env;
@@ -387,4 +464,25 @@ TEST(Window, CloseAsksFirstAndACancelKeepsItOpen) {
     EXPECT_TRUE(w.close());
     EXPECT_FALSE(w.isVisible());
     EXPECT_EQ(closed, 1);
+}
+
+// An undo may bring back a letter the program had set; what is put in afterwards is still filtered.
+TEST(TextBox, DigitFilterHoldsAfterAnUndo) {
+    TestEnv env;
+    Window w;
+    TextBox t(&w);
+    t.setDigitFilter(true);
+    t.setMaxLength(2);
+    t.setText("ab");
+    w.show();
+    t.focus();
+    t.edit()->setSelection(1, 1);
+    QTest::keyClick(t.edit(), '1');
+    ASSERT_EQ(t.text().toStdString(), "a1");
+    QTest::keyClick(t.edit(), Qt::Key_Z, Qt::ControlModifier);
+    for (Way way : {Way::Typed, Way::Pasted, Way::Composed}) {
+        t.edit()->selectAll();
+        putIn(t.edit(), way, "x");
+        EXPECT_FALSE(t.text().contains('x')) << t.text().toStdString();
+    }
 }

@@ -1,7 +1,10 @@
 #include <QDir>
 #include <QFocusEvent>
+#include <QListWidget>
 #include <QTest>
 
+#include "support/casename.h"
+#include "support/typing.h"
 #include "teamstest.h"
 
 namespace {
@@ -40,6 +43,14 @@ int fileRow(const balladd& d, const QString& file) {
     for (int i = 0; i < d.File1->listCount(); ++i)
         if (d.File1->list(i) == file) return i;
     return -1;
+}
+
+// A real click on an entry of the file list.
+void clickEntry(const balladd& d, int row) {
+    auto* list = d.File1->findChild<QListWidget*>();
+    ASSERT_NE(list, nullptr);
+    ASSERT_NE(list->item(row), nullptr);
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, list->visualItemRect(list->item(row)).center());
 }
 
 TEST_F(TeamManager, OpensDisabledAndChoosesTheSidesTeamAfterOneSecond) {
@@ -269,7 +280,8 @@ TEST_P(UnsafeTeamNames, AreRefusedBeforeAnythingIsWritten) {
 }
 INSTANTIATE_TEST_SUITE_P(Names, UnsafeTeamNames,
                          ::testing::Values("../x", "..", " . ", "data/x", "a\\b", "a:b", "a*", "a?", "a\"b", "<a>",
-                                           "a|b"));
+                                           "a|b"),
+                         [](const ::testing::TestParamInfo<const char*>& i) { return caseName(QString::fromUtf8(i.param)); });
 
 TEST_F(TeamManager, RenameLeavesOnlyTheNewFileAndTheChoiceFollows) {
     library();
@@ -620,6 +632,20 @@ TEST_F(TeamManager, ClearButtonsAskAndKeepTheNames) {
     });
 }
 
+// The grid's number, points and fouls boxes refuse what the digit filter does not keep,
+// whichever way it comes and whatever it replaces.
+TEST_F(TeamManager, NumberBoxesRefuseWhatTheDigitFilterDoesNotKeep) {
+    manager(1, [&](balladd& d) {
+        d.adbutton->click();  // the grid takes input while a team is entered
+        for (int i = 0; i < 12; ++i)
+            for (auto* box : {d.ntxt1[i], d.ntxt2[i], d.ntxt3[i]}) {
+                SCOPED_TRACE(i);
+                EXPECT_EQ(refusedInputsThatGotIn(box, QStringLiteral("07")).join("; ").toStdString(), "");
+            }
+        d.cancelcommd->click();
+    });
+}
+
 TEST_F(TeamManager, MissingTeamFileLoadsNothing) {
     library();
     m().ballname1 = kRed;
@@ -630,6 +656,54 @@ TEST_F(TeamManager, MissingTeamFileLoadsNothing) {
         EXPECT_EQ(column(d.Tex, 2), QStringList(2, QString()));
         EXPECT_EQ(column(d.ntxt2, 2), QStringList(2, "0"));
         EXPECT_TRUE(applyEnabled(d));
+        d.cancelcommd->click();
+    });
+}
+
+// Every click on an entry shows its team, also on the entry that is chosen already: after
+// another team was picked in the team box, an edit then works on the team the form shows.
+TEST_F(TeamManager, EveryClickOnAFileEntryShowsItsTeam) {
+    library();
+    manager(1, [&](balladd& d) {
+        const int red = fileRow(d, kRed + ".ini"), blue = fileRow(d, kBlue + ".ini");
+        ASSERT_GE(red, 0);
+        ASSERT_GE(blue, 0);
+        for (int round = 0; round < 2; ++round) {
+            SCOPED_TRACE(round);
+            clickEntry(d, red);  // chosen already in the second round
+            EXPECT_EQ(d.File1->listIndex(), red);
+            EXPECT_EQ(d.T1->text(), kRed);
+            EXPECT_EQ(column(d.Tex, 3), QStringList({"甲", "乙", "丙"}));
+            EXPECT_TRUE(d.setbutton->enabled());
+            d.Com1->setText(kBlue);
+            EXPECT_EQ(d.T1->text(), kBlue);
+        }
+        clickEntry(d, red);
+        d.setbutton->click();  // edit the red team: the form shows it
+        EXPECT_EQ(d.oldname, kRed);
+        d.cancelcommd->click();
+    });
+    EXPECT_TRUE(hasTeam(kRed));
+    EXPECT_TRUE(hasTeam(kBlue));
+}
+
+// The team box takes a name from each entry and the pick opens name + ".ini": a file whose
+// ending is written otherwise is no team.
+TEST_F(TeamManager, ListsOnlyTheFilesThePickCanOpen) {
+    library();
+    putTeam("Caps", QStringLiteral("ballname12=Caps\r\n"));
+    QFile::rename(teamFile("Caps"), env.path("config/Caps.INI"));
+    writeFile(env.path("config/Mixed.Ini"), "ballname12=Mixed\r\n");
+    writeFile(env.path("config/notes.txt"), "x");
+    manager(1, [&](balladd& d) {
+        QStringList files;
+        for (int i = 0; i < d.File1->listCount(); ++i) files << d.File1->list(i);
+        files.sort();
+        QStringList expected{kRed + ".ini", kBlue + ".ini"};
+        expected.sort();
+        EXPECT_EQ(files, expected);
+        EXPECT_EQ(d.Com1->listCount(), 2);
+        EXPECT_EQ(d.lab1[4]->caption(), QStringLiteral("      共：2 队"));
         d.cancelcommd->click();
     });
 }

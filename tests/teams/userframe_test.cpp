@@ -1,6 +1,8 @@
 #include <QFocusEvent>
 #include <QTest>
 
+#include "support/casename.h"
+#include "support/typing.h"
 #include "teamstest.h"
 
 namespace {
@@ -68,6 +70,7 @@ struct SaveCase {
     QStringList no, name;
     QList<int> points, fouls;
 };
+void PrintTo(const SaveCase& c, std::ostream* os) { *os << c.what; }
 class PlayerListSave : public TeamsTest, public ::testing::WithParamInterface<SaveCase> {};
 
 TEST_P(PlayerListSave, StoresMarkedRowsFirst) {
@@ -137,7 +140,8 @@ INSTANTIATE_TEST_SUITE_P(
                  {"", "5"},
                  {"a", "b"},
                  {0, 0},
-                 {0, 3}}));
+                 {0, 3}}),
+    [](const ::testing::TestParamInfo<SaveCase>& i) { return caseName(QString::fromUtf8(i.param.what)); });
 
 TEST_F(PlayerList, NameOnlySlotOpensWithZeroAndSavesAsZero) {
     fillSlots(0, {"", "5"}, {"甲", "乙"});
@@ -353,6 +357,20 @@ TEST_F(PlayerList, KeysAndFocus) {
         d.ntxt1[5]->setText("");
         leave(d.ntxt1[5]);
         EXPECT_EQ(d.ntxt1[5]->text(), "");  // only the count boxes
+        d.cancelcommd->click();
+    });
+}
+
+// The number, points and fouls boxes refuse what the digit filter does not keep, whichever way
+// it comes and whatever it replaces; the name boxes take it.
+TEST_F(PlayerList, NumberBoxesRefuseWhatTheDigitFilterDoesNotKeep) {
+    playerList(0, false, [&](userframe& d) {
+        for (int i = 0; i < 12; ++i)
+            for (auto* box : {d.ntxt1[i], d.ntxt2[i], d.ntxt3[i]}) {
+                SCOPED_TRACE(i);
+                EXPECT_EQ(refusedInputsThatGotIn(box, QStringLiteral("07")).join("; ").toStdString(), "");
+            }
+        EXPECT_EQ(refusedInputsThatGotIn(d.Tex[0], QStringLiteral("07")).size(), std::size(kRefusedInputs));
         d.cancelcommd->click();
     });
 }
