@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <vector>
 
+#include "common/filewriter.h"
 #include "console/Fr1.h"
 #include "platform/screen.h"
 
@@ -55,6 +56,7 @@ int main(int argc, char** argv) {
         us.push_back(t.nsecsElapsed() / 1000.0);
     }
     std::sort(us.begin(), us.end());
+    common::fileWriter().flush();
     QFile file(folder.path() + "/data/config.db");
     std::printf("alldatasave, full rosters (%lld bytes), 1000 ticks in %s\n", (long long)file.size(),
                 qPrintable(folder.path()));

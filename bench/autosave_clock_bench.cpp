@@ -1,5 +1,7 @@
 // The game clock on the real timers with the autosave off and then on: how far each shown
-// second and tenth lies from real time, side by side. Argument: the period in seconds (70).
+// second and tenth lies from real time, side by side. Arguments: the period in seconds (70),
+// then the milliseconds every sync of a file takes more than the disk's own (0), a stand-in
+// for a slow disk: "autosave_clock_bench 70 40".
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
@@ -7,10 +9,14 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <thread>
 #include <vector>
 
+#include "common/atomicfile.h"
+#include "common/filewriter.h"
 #include "console/Fr1.h"
 #include "platform/screen.h"
 
@@ -25,8 +31,9 @@ double leftMs(const QString& text) {
 }
 
 struct Figures {
-    double median = 0, largest = 0, drift = 0;
+    double median = 0, p99 = 0, largest = 0, drift = 0;
     size_t shown = 0, saves = 0;
+    double saveLargest = 0;  // the longest autosave tick, on the UI thread
 };
 
 Figures run(int periodS, bool autosave, const QString& base) {
@@ -36,9 +43,13 @@ Figures run(int periodS, bool autosave, const QString& base) {
     console::Fr1 f;
     f.Timer5.setEnabled(autosave);
     size_t saves = 0;
+    double saveLargest = 0;
     auto save = f.Timer5.onTick;
     f.Timer5.onTick = [&, save] {
+        QElapsedTimer t;
+        t.start();
         save();
+        saveLargest = std::max(saveLargest, t.nsecsElapsed() / 1e6);
         ++saves;
     };
     console::match().alltime = qint16(periodS);
@@ -74,10 +85,13 @@ Figures run(int periodS, bool autosave, const QString& base) {
     r.shown = dev.size();
     if (!dev.empty()) {
         r.median = dev[dev.size() / 2];
+        r.p99 = dev[dev.size() * 99 / 100];
         r.largest = dev.back();
     }
     r.drift = end - periodS * 1000.0;
     r.saves = saves;
+    r.saveLargest = saveLargest;
+    common::fileWriter().flush();  // before the folder goes
     return r;
 }
 
@@ -92,13 +106,22 @@ int main(int argc, char** argv) {
     if (font.open(QIODevice::WriteOnly)) font.close();
     QApplication app(argc, argv);
     const int periodS = argc > 1 ? std::max(2, atoi(argv[1])) : 70;
+    const int syncMs = argc > 2 ? std::max(0, atoi(argv[2])) : 0;
     const QString base = QDir::currentPath();
+    if (syncMs > 0)
+        common::setSyncHook([syncMs](const QString&) { std::this_thread::sleep_for(std::chrono::milliseconds(syncMs)); });
 
     const Figures off = run(periodS, false, base);
     const Figures on = run(periodS, true, base);
-    std::printf("game clock, %d s period on the real timers; deviation of each shown text from real time\n", periodS);
-    std::printf("%-10s %8s %12s %12s %14s %6s\n", "autosave", "shown", "median ms", "largest ms", "drift at 0.0", "saves");
+    std::printf("game clock, %d s period on the real timers, every sync %d ms slower; deviation of each shown text "
+                "from real time\n",
+                periodS, syncMs);
+    std::printf("%-10s %8s %12s %12s %12s %14s %6s %16s\n", "autosave", "shown", "median ms", "99th ms", "largest ms",
+                "drift at 0.0", "saves", "longest save ms");
     for (auto [name, r] : {std::pair{"off", off}, std::pair{"on", on}})
-        std::printf("%-10s %8zu %12.3f %12.3f %+14.3f %6zu\n", name, r.shown, r.median, r.largest, r.drift, r.saves);
+        std::printf("%-10s %8zu %12.3f %12.3f %12.3f %+14.3f %6zu %16.3f\n", name, r.shown, r.median, r.p99, r.largest,
+                    r.drift, r.saves, r.saveLargest);
+    std::printf("%-10s %8s %+12.3f %+12.3f %+12.3f\n", "on - off", "", on.median - off.median, on.p99 - off.p99,
+                on.largest - off.largest);
     return 0;
 }

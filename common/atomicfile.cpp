@@ -2,7 +2,31 @@
 
 #include <QSaveFile>
 
+#include <memory>
+#include <mutex>
+
 namespace common {
+
+namespace {
+
+std::mutex g_hookMutex;
+std::shared_ptr<const std::function<void(const QString&)>> g_hook;
+
+void beforeSync(const QString& path) {
+    std::shared_ptr<const std::function<void(const QString&)>> hook;
+    {
+        std::lock_guard lock(g_hookMutex);
+        hook = g_hook;
+    }
+    if (hook) (*hook)(path);
+}
+
+}  // namespace
+
+void setSyncHook(std::function<void(const QString& path)> hook) {
+    std::lock_guard lock(g_hookMutex);
+    g_hook = hook ? std::make_shared<const std::function<void(const QString&)>>(std::move(hook)) : nullptr;
+}
 
 bool writeFileAtomic(const QString& path, const QByteArray& data) {
     // QSaveFile writes a temporary file beside the target, syncs it in
@@ -16,6 +40,7 @@ bool writeFileAtomic(const QString& path, const QByteArray& data) {
         file.commit();
         return false;
     }
+    beforeSync(path);
     return file.commit();
 }
 

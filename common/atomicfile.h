@@ -3,6 +3,8 @@
 #include <QByteArray>
 #include <QString>
 
+#include <functional>
+
 namespace common {
 
 // Replaces the file at `path` with `data` so that a crash or power loss
@@ -11,5 +13,10 @@ namespace common {
 // over the target. Returns false on any failure; the old file is then
 // untouched and no temporary file is left behind. The folder must exist.
 bool writeFileAtomic(const QString& path, const QByteArray& data);
+
+// For tests and benchmarks, a stand-in for a slow disk: runs on the writing
+// thread once the data is written, right before it is synced and renamed into
+// place, with the target path. An empty hook removes it.
+void setSyncHook(std::function<void(const QString& path)> hook);
 
 } // namespace common

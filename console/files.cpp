@@ -1,6 +1,7 @@
 // Stored state: the match-state file, the team roster files the autosave creates, and the
 // settings file. A step that fails is skipped quietly; every file is replaced atomically, so a
-// crash at any moment leaves the old or the new file.
+// crash at any moment leaves the old or the new file. The files are built here and written by
+// the writer thread, so a slow disk never holds up the clock.
 #include <QDate>
 #include <QDir>
 #include <QFile>
@@ -8,7 +9,7 @@
 
 #include "Fr1.h"
 #include "teams/rosterfile.h"
-#include "common/atomicfile.h"
+#include "common/filewriter.h"
 #include "console/matchfile.h"
 #include "console/settingsfile.h"
 #include "platform/screen.h"
@@ -34,11 +35,13 @@ QString Fr1::dataPath(const QString& name) const { return platform::programDir()
 
 void Fr1::alldataload() {
     auto& m = match();
+    // The files are read as the last writes handed over left them.
+    common::fileWriter().flush();
     for (const char* folder : {"sound", "config", "data"}) makeFolder(QString::fromLatin1(folder));
 
     const QString config = dataPath(QStringLiteral("data/config.db"));
     if (!QFileInfo::exists(config))
-        common::writeFileAtomic(config, matchfile::defaultMatchFileBytes(QDate::currentDate().year(), m.delalltime));
+        common::fileWriter().write(config, matchfile::defaultMatchFileBytes(QDate::currentDate().year(), m.delalltime));
 
     for (const matchfile::Value& v : matchfile::readMatchFile(readWhole(config))) {
         matchfile::apply(v, m, sun);
@@ -59,7 +62,7 @@ void Fr1::alldatasave() {
     // a name that is no file name of the config folder gets none.
     teams::createRosterFileIfMissing(m.ballname1, m.ballxao1, m.playnoA, m.playnameA, m.playpointA, m.playfoulA);
     teams::createRosterFileIfMissing(m.ballname2, m.ballxao2, m.playnoB, m.playnameB, m.playpointB, m.playfoulB);
-    common::writeFileAtomic(dataPath(QStringLiteral("data/config.db")), matchfile::matchFileBytes(m, sun));
+    common::fileWriter().put(dataPath(QStringLiteral("data/config.db")), matchfile::matchFileBytes(m, sun));
 }
 
 void Fr1::systemset() {
@@ -82,12 +85,12 @@ void Fr1::systemset() {
     s.haomach1 = value(haomach1[1]);
     s.nomove = value(movecheck);
     s.ch24 = value(Ch24);
-    common::writeFileAtomic(dataPath(QStringLiteral("data/system.db")), settingsfile::settingsFileBytes(s));
+    common::fileWriter().put(dataPath(QStringLiteral("data/system.db")), settingsfile::settingsFileBytes(s));
 }
 
 void Fr1::loadSettings() {
     const QString path = dataPath(QStringLiteral("data/system.db"));
-    if (!QFileInfo::exists(path)) common::writeFileAtomic(path, QByteArray());
+    if (!QFileInfo::exists(path)) common::fileWriter().write(path, QByteArray());
 
     settingsReading = true;
     using settingsfile::Key;

@@ -2,6 +2,7 @@
 #include <QCoreApplication>
 
 #include "Fr1.h"
+#include "common/filewriter.h"
 #include "console/matchpage.h"
 #include "platform/screen.h"
 #include "platform/services.h"
@@ -139,6 +140,7 @@ void Fr1::onok_Click() {
         // The autosave wrote the match within the last second; this keeps that second too.
         if (Timer5.enabled()) alldatasave();
         if (scoreboard) scoreboard->hide();
+        common::fileWriter().flush();  // the program ends with its files on the disk
         if (endProgram) {
             endProgram();
         } else {

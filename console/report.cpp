@@ -4,7 +4,7 @@
 #include <cstdlib>
 
 #include "Fr1.h"
-#include "common/atomicfile.h"
+#include "common/filewriter.h"
 #include "common/codepage.h"
 #include "common/filename.h"
 #include "common/numbers.h"
@@ -140,7 +140,8 @@ void Fr1::outdatacommd_Click() {
     // A team name that cannot be part of a file name never reaches the file system.
     if (common::fileNameAllowed(m.ballname1) && common::fileNameAllowed(m.ballname2)) {
         name = report::fileName(m, day);
-        written = common::writeFileAtomic(platform::programDir() + name, report::text(m));
+        // Waited for: the answer decides the next box, and the file is offered for opening.
+        written = common::fileWriter().write(platform::programDir() + name, report::text(m));
     }
     if (!written) {
         // Not offered for opening: there is nothing to open.

@@ -5,6 +5,7 @@
 #include <QFileInfo>
 
 #include "common/blanks.h"
+#include "common/filewriter.h"
 #include "console/Fr1.h"
 #include "platform/screen.h"
 #include "platform/services.h"
@@ -135,6 +136,8 @@ balladd::balladd(console::Fr1& console) : platform::Window(&console), console_(c
     // Opening: the autosave rests while the library and the match are edited here.
     console_.Timer5.setEnabled(false);
     moveTwips(console.left() + 2400, console.top() + 150, 7290, 4875);
+    // The library is listed as the autosave's last team files leave it.
+    common::fileWriter().flush();
     File1->setPath(rosterFolder());
     addmode = false;
     keepdata = false;
@@ -184,6 +187,7 @@ bool balladd::datasave() {
 }
 
 void balladd::readInto(const QString& path) {
+    common::fileWriter().waitFor(path);
     QFile f(path);
     if (!f.open(QIODevice::ReadOnly)) return;
     const RosterFileData d = readRosterFile(f.readAll());

@@ -3,8 +3,8 @@
 #include <QDir>
 #include <QFileInfo>
 
-#include "common/atomicfile.h"
 #include "common/blanks.h"
+#include "common/filewriter.h"
 #include "common/codepage.h"
 #include "common/filename.h"
 #include "common/keyvalue.h"
@@ -68,7 +68,7 @@ bool writeRosterFile(const QString& teamName, const QByteArray& bytes) {
     const QString path = rosterFilePath(teamName);
     if (path.isEmpty()) return false;
     if (!QDir().mkpath(rosterFolder())) return false;
-    return common::writeFileAtomic(path, bytes);
+    return common::fileWriter().write(path, bytes);
 }
 
 bool createRosterFileIfMissing(const QString& teamName, const QString& coach, const std::array<QString, 12>& no,
@@ -76,8 +76,14 @@ bool createRosterFileIfMissing(const QString& teamName, const QString& coach, co
                                const std::array<qint16, 12>& fouls) {
     if (teamName.isEmpty()) return false;
     const QString path = rosterFilePath(teamName);
-    if (path.isEmpty() || QFileInfo::exists(path)) return false;
-    return writeRosterFile(teamName, rosterFileBytes(teamName, coach, rosterPlayers(no, name, points, fouls)));
+    if (path.isEmpty()) return false;
+    // A file still with the writer counts as existing. Asked first: once it is no longer held,
+    // it is on the disk.
+    common::FileWriter& writer = common::fileWriter();
+    if (writer.holds(path) || QFileInfo::exists(path)) return false;
+    if (!QDir().mkpath(rosterFolder())) return false;
+    writer.put(path, rosterFileBytes(teamName, coach, rosterPlayers(no, name, points, fouls)));
+    return true;
 }
 
 }  // namespace teams

@@ -52,13 +52,13 @@ QString rosterFolder();
 QString rosterFilePath(const QString& teamName);
 
 // Writes the file of the team (the name is trimmed for the file name), creating the folder
-// when missing, atomically. False when the name is refused or the file could not be written;
-// an existing file is then left as it was.
+// when missing, atomically, and returns once it is written. False when the name is refused or
+// the file could not be written; an existing file is then left as it was.
 bool writeRosterFile(const QString& teamName, const QByteArray& bytes);
 
 // What the autosave does for a side: for a non-empty team name whose file does not exist yet,
-// writes the file from the side's slots. An existing file is never touched. True when a file
-// was written.
+// hands the file built from the side's slots to the writer and returns at once. An existing
+// file is never touched. True when a file was handed over.
 bool createRosterFileIfMissing(const QString& teamName, const QString& coach, const std::array<QString, 12>& no,
                                const std::array<QString, 12>& name, const std::array<qint16, 12>& points,
                                const std::array<qint16, 12>& fouls);

@@ -6,6 +6,7 @@
 #include <QRegularExpression>
 
 #include "common/codepage.h"
+#include "common/filewriter.h"
 #include "consoletest.h"
 
 using console::Fr1;
@@ -236,6 +237,7 @@ TEST_F(Files, TeamFileIsCreatedOnceForANamedTeamAndNeverRewritten) {
     m.ballname2.clear();
     const int before = int(QDir(env.path("config")).entryList(QDir::Files).size());
     tick();
+    common::fileWriter().flush();
     EXPECT_EQ(int(QDir(env.path("config")).entryList(QDir::Files).size()), before);
 }
 
@@ -246,10 +248,10 @@ TEST_F(Files, TeamNamesThatAreNoFileNameWriteNothingOutsideConfig) {
         match().ballname1 = QString::fromUtf8(name);
         tick();
     }
+    EXPECT_EQ(lines(readFile(config())).size(), 16);  // the match file is still written
     EXPECT_FALSE(QFileInfo::exists(env.path("evil.ini")));
     EXPECT_TRUE(QDir(env.path("config/sub")).isEmpty());
     EXPECT_FALSE(QFileInfo::exists(env.path("config/...ini")));
-    EXPECT_EQ(lines(readFile(config())).size(), 16);  // the match file is still written
 }
 
 TEST_F(Files, UnwritableDataFolderSkipsQuietly) {

@@ -5,6 +5,7 @@
 
 #include "consoletest.h"
 #include "common/filename.h"
+#include "common/filewriter.h"
 #include "console/report.h"
 
 using console::Fr1;
@@ -318,7 +319,10 @@ TEST_F(ReportExport, FailureIsReportedAndNothingIsOffered) {
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.right);
-        if (!r.dataFolder) QDir(env.path("data")).removeRecursively();
+        if (!r.dataFolder) {
+            common::fileWriter().flush();  // no settings file is being written into it
+            QDir(env.path("data")).removeRecursively();
+        }
         env.messages.clear();
         match().ballname1 = QString::fromUtf8(r.left);
         match().ballname2 = QString::fromUtf8(r.right);

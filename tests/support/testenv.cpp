@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include "common/filewriter.h"
 #include "platform/faces.h"
 #include "platform/screen.h"
 #include "platform/window.h"
@@ -21,6 +22,7 @@ TestEnv::TestEnv() {
 }
 
 TestEnv::~TestEnv() {
+    common::fileWriter().flush();  // nothing is written into the folder once it is gone
     platform::setModalHook({});
     platform::setTextMeasure({});
     platform::setMessageResponder({});
@@ -30,13 +32,17 @@ TestEnv::~TestEnv() {
     platform::setTimerEngine(nullptr);
 }
 
+// Both wait for the program's writer, as the program's own readers do: a test sees the files
+// the windows handed over, and its own file is not overwritten by an older snapshot.
 void writeFile(const QString& path, const QByteArray& bytes) {
+    common::fileWriter().flush();
     QDir().mkpath(QFileInfo(path).absolutePath());
     QFile f(path);
     if (f.open(QIODevice::WriteOnly)) f.write(bytes);
 }
 
 QByteArray readFile(const QString& path) {
+    common::fileWriter().flush();
     QFile f(path);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }

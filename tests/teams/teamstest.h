@@ -6,6 +6,7 @@
 #include <functional>
 
 #include "common/codepage.h"
+#include "common/filewriter.h"
 #include "console/consoletest.h"
 #include "teams/balladd.h"
 #include "teams/userframe.h"
@@ -63,7 +64,10 @@ protected:
     QString teamFile(const QString& name) const { return env.path("config/" + name + ".ini"); }
     void putTeam(const QString& name, const QString& text) { writeFile(teamFile(name), common::toAnsi(text)); }
     QString readTeam(const QString& name) const { return common::fromAnsi(readFile(teamFile(name))); }
-    bool hasTeam(const QString& name) const { return QFileInfo::exists(teamFile(name)); }
+    bool hasTeam(const QString& name) const {
+        common::fileWriter().flush();
+        return QFileInfo::exists(teamFile(name));
+    }
 
     QStringList texts() const {
         QStringList t;

@@ -1,0 +1,55 @@
+// The team manager on a slow disk: it lists and reads the team files the autosave handed over
+// just before it opened, and its own save is on the disk when it says so.
+#include <QFile>
+
+#include "support/slowdisk.h"
+#include "teamstest.h"
+
+namespace {
+
+using teams::balladd;
+
+QString onDisk(const QString& path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? common::fromAnsi(f.readAll()) : QString();
+}
+
+class SlowDiskTeams : public TeamsTest {
+protected:
+    void SetUp() override {
+        TeamsTest::SetUp();
+        disk.setDelay(std::chrono::milliseconds(150));
+    }
+    SlowDisk disk;
+};
+
+TEST_F(SlowDiskTeams, TheManagerListsAndReadsTheTeamTheAutosaveJustHandedOver) {
+    m().ballname1 = QStringLiteral("新队");
+    fillSlots(0, {"4"}, {QStringLiteral("甲")});
+    env.advance(1000);  // the autosave hands the new team's file over
+    manager(1, [&](balladd& d) {
+        bool listed = false;
+        for (int i = 0; i < d.File1->listCount(); ++i) listed |= d.File1->list(i) == QStringLiteral("新队.ini");
+        EXPECT_TRUE(listed);
+        EXPECT_EQ(d.Com1->text(), QStringLiteral("新队"));
+        EXPECT_EQ(d.T1->text(), QStringLiteral("新队"));
+        EXPECT_EQ(column(d.Tex, 2), QStringList({QStringLiteral("甲"), QString()}));
+        d.cancelcommd->click();
+    });
+}
+
+TEST_F(SlowDiskTeams, TheSaveIsOnTheDiskWhenItReportsSuccess) {
+    manager(1, [&](balladd& d) {
+        d.adbutton->click();
+        d.T1->setText(QStringLiteral("红队"));
+        d.ntxt1[0]->setText("7");
+        d.Tex[0]->setText(QStringLiteral("甲"));
+        d.savebutton->click();
+        EXPECT_EQ(texts().value(1), QStringLiteral("球队信息保存成功！"));
+        EXPECT_EQ(onDisk(teamFile(QStringLiteral("红队"))),
+                  QStringLiteral("ballname12=红队\r\nballxao12=\r\nAB=7|甲|0|0\r\n"));
+        d.cancelcommd->click();
+    });
+}
+
+}  // namespace
