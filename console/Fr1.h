@@ -249,6 +249,10 @@ public:
     void openFrset();
 
 
+protected:
+    // A shown confirmation panel stays in front of every control that comes forward (menu.cpp).
+    bool eventFilter(QObject* o, QEvent* e) override;
+
 private:
     // One build step per concern, each in its own source file, run in this order.
     void buildClock();

@@ -88,6 +88,16 @@ void Fr1::fer6show() {
     Fer6->zorder(0);
 }
 
+// The panel is not modal: the clock and the tab strip bring pages to the front while it shows,
+// and its answer must stay where the operator clicks.
+bool Fr1::eventFilter(QObject* o, QEvent* e) {
+    if (e->type() == QEvent::ZOrderChange && Fer6 && o != Fer6 && Fer6->visible()) {
+        auto* w = qobject_cast<QWidget*>(o);
+        if (w && !w->isWindow() && w->parentWidget() == this) Fer6->raise();
+    }
+    return platform::Window::eventFilter(o, e);
+}
+
 void Fr1::comd2_Click(int index) {
     switch (index) {
         case 0:
@@ -137,8 +147,8 @@ void Fr1::onok_Click() {
     }
     if (quitask) {
         systemset();
-        // The autosave wrote the match within the last second; this keeps that second too.
-        if (Timer5.enabled()) alldatasave();
+        // Also while the autosave is off (the adjustment dialog's test): the match is never lost.
+        alldatasave();
         if (scoreboard) scoreboard->hide();
         common::fileWriter().flush();  // the program ends with its files on the disk
         if (endProgram) {

@@ -68,6 +68,7 @@ Timer::Timer(int intervalMs, std::function<void()> tick)
     : onTick(std::move(tick)), engine_(&timerEngine()), interval_(intervalMs), serial_(++g_serial) {}
 
 Timer::~Timer() {
+    if (running_) *running_ = nullptr;
     if (enabled_) engine_->disarm(this);
 }
 
@@ -106,11 +107,28 @@ double Timer::elapsedMs() const {
 
 void Timer::fire() {
     if (!enabled_) return;
+    if (running_) {
+        // Due again while its own tick still runs (a nested loop): held until that tick returns.
+        held_ = true;
+        engine_->disarm(this);
+        return;
+    }
     due_ += qint64(interval_) * 1000;
     engine_->arm(this);  // the tick may switch the timer off or restart it
     if (!onTick) return;
     const auto tick = onTick;  // the tick may destroy the timer with the window that owns it
+    Timer* self = this;
+    running_ = &self;
     tick();
+    if (!self) return;
+    running_ = nullptr;
+    if (!held_) return;
+    held_ = false;
+    if (!enabled_) return;
+    // The deadlines held back are dropped, with no burst afterwards; the next stays on the grid.
+    const qint64 now = engine_->nowUs(), step = qint64(interval_) * 1000;
+    if (due_ <= now) due_ += ((now - due_) / step + 1) * step;
+    engine_->arm(this);
 }
 
 void ManualTimerEngine::arm(Timer* t) {

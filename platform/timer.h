@@ -20,7 +20,10 @@ TimerEngine& timerEngine();
 void setTimerEngine(TimerEngine* e);  // nullptr restores the real engine
 
 // A window timer: an interval and an enabled state. Switching it on starts a full interval.
-// Periodic ticks are due at fixed multiples of the interval from the start, so they never drift.
+// Periodic ticks are due at fixed multiples of the interval from the start, so they never drift;
+// ticks that fall due while the UI thread is held up come late, none is lost. A tick never runs
+// again while its own previous run is in progress (a tick that opens a modal box): the deadlines
+// that come up in the box's loop are dropped, as Qt's own timers drop them.
 class Timer {
 public:
     explicit Timer(int intervalMs = 0, std::function<void()> tick = {});
@@ -50,6 +53,8 @@ private:
     bool enabled_ = false;
     qint64 due_ = 0;
     quint64 serial_;
+    Timer** running_ = nullptr;  // while a tick runs: cleared when the timer is destroyed in it
+    bool held_ = false;          // a deadline came up while the tick ran
 };
 
 // Virtual time for tests: ticks fire only when the test advances the clock,

@@ -1,10 +1,14 @@
 #include <QDir>
+#include <QFileInfo>
+#include <QTabBar>
 #include <QTest>
+#include <QWindow>
 #include <functional>
 #include <optional>
 
 #include "matchpage.h"
 #include "console/timset.h"
+#include "display/frset.h"
 #include "platform/window.h"
 
 using console::Fr1;
@@ -376,3 +380,83 @@ TEST_F(Menu, ClockDialogButtonOnlyOpensTheDialog) {
     EXPECT_FALSE(fr().clockDialog->isModalOpen());
     EXPECT_EQ(flags(), before);
 }
+
+// The exit keeps the match also while the adjustment dialog's test has the autosave off.
+TEST_F(Menu, ExitWritesTheMatchWhileTheAdjustmentTestHasTheAutosaveOff) {
+    env.advance(1000);
+    fr().openFrset();
+    display::frset* d = sb().frsetIfAny();
+    ASSERT_NE(d, nullptr);
+    d->shicommd->click();
+    ASSERT_FALSE(fr().Timer5.enabled());
+    m().numa1 = 42;
+    fr().datanum();
+    env.advance(5000);  // the dialog stays open meanwhile
+
+    fr().comd2[3]->click();
+    QTest::mouseClick(fr().onok, Qt::LeftButton);
+    ASSERT_EQ(exits, 1);
+    EXPECT_TRUE(readFile(env.path("data/config.db")).contains("\r\nnuma1=42\r\n"));
+    EXPECT_TRUE(QFileInfo::exists(env.path("data/system.db")));
+}
+
+namespace {
+
+// What brings another control of the console forward while the panel shows: the clock's keys
+// and the tab strip, each as the window system delivers it.
+struct Forward {
+    const char* name;
+    int question;  // the menu button that asked: 2 reset, 3 exit
+    std::function<void(QWindow*, QTabBar*)> act;
+};
+
+void PrintTo(const Forward& f, std::ostream* os) { *os << f.name; }
+
+void key(QWindow* w, Qt::Key k) { QTest::keyClick(w, k); }
+void tab(QWindow* w, QTabBar* bar, int i) {
+    QTest::mouseClick(w, Qt::LeftButton, Qt::NoModifier, bar->mapTo(bar->window(), bar->tabRect(i).center()));
+}
+
+const Forward kForward[] = {
+    {"SpaceStartsTheClock", 2, [](QWindow* w, QTabBar*) { key(w, Qt::Key_Space); }},
+    {"SpaceStartsAndPauses", 2, [](QWindow* w, QTabBar*) { key(w, Qt::Key_Space); key(w, Qt::Key_Space); }},
+    {"EnterStartsTheClock", 2, [](QWindow* w, QTabBar*) { key(w, Qt::Key_Return); }},
+    {"SettingsTab", 2, [](QWindow* w, QTabBar* b) { tab(w, b, 1); tab(w, b, 0); }},
+    {"MatchTab", 2, [](QWindow* w, QTabBar* b) { tab(w, b, 1); }},
+    {"AboutTab", 2, [](QWindow* w, QTabBar* b) { tab(w, b, 2); }},
+    {"KeyMapTab", 2, [](QWindow* w, QTabBar* b) { tab(w, b, 3); }},
+    {"ExitAskedThenSpaceAndATab", 3, [](QWindow* w, QTabBar* b) { key(w, Qt::Key_Space); tab(w, b, 2); }},
+};
+
+class PanelInFront : public Menu, public ::testing::WithParamInterface<Forward> {};
+
+}  // namespace
+
+TEST_P(PanelInFront, ConfirmStaysWhereItIsClicked) {
+    const Forward& f = GetParam();
+    QWindow* w = fr().windowHandle();
+    auto* bar = fr().Tab1->findChild<QTabBar*>();
+    ASSERT_NE(w, nullptr);
+    ASSERT_NE(bar, nullptr);
+    platform::setModalHook([](platform::Window&) {});  // a click that misses may open a dialog
+    m().numa1 = 30;
+    fr().comd2[f.question]->click();
+    ASSERT_TRUE(panelShown());
+
+    f.act(w, bar);
+    EXPECT_TRUE(panelShown());
+    const QPoint confirm = fr().onok->mapTo(&fr(), fr().onok->rect().center());
+    QWidget* hit = fr().childAt(confirm);
+    EXPECT_TRUE(hit == fr().onok || fr().onok->isAncestorOf(hit)) << (hit ? hit->metaObject()->className() : "nothing");
+
+    QTest::mouseClick(w, Qt::LeftButton, Qt::NoModifier, confirm);
+    if (f.question == 3) {
+        EXPECT_EQ(exits, 1);
+    } else {
+        EXPECT_EQ(m().numa1, 0);  // the reset ran
+        EXPECT_FALSE(panelShown());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Ways, PanelInFront, ::testing::ValuesIn(kForward),
+                         [](const ::testing::TestParamInfo<Forward>& i) { return std::string(i.param.name); });

@@ -1,3 +1,7 @@
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QTimer>
+
 #include "matchpage.h"
 
 namespace {
@@ -204,6 +208,52 @@ TEST_F(ShotClock, FourteenWithLessOnTheGameClockSwitchesOff) {
     EXPECT_TRUE(fr().off24);
     EXPECT_EQ(m().time24, 24);
     EXPECT_EQ(board24(), "");
+}
+
+// The feature switched off in the second after expiry: the tick that ends that second asks
+// once, however long the operator leaves the box open, on the timers the program runs on.
+TEST(ShotClockExpiry, FeatureSwitchedOffAfterExpiryAsksOnceWhileTheBoxStaysOpen) {
+    TestEnv env;
+    FontFolder fonts{true};
+    console::resetMatch();
+    platform::setTimerEngine(nullptr);
+    QElapsedTimer clock;
+    clock.start();
+    bool open = false;
+    qint64 closedAt = -1;
+    env.answer = [&](const platform::MessageRecord&) {
+        if (!open) {  // the operator reads the first box for 2.5 s; later ones are answered at once
+            open = true;
+            QEventLoop box;
+            QTimer::singleShot(2500, &box, &QEventLoop::quit);
+            box.exec();
+            open = false;
+            closedAt = clock.elapsed();
+        }
+        return platform::Answer::Ok;
+    };
+    console::Fr1 f;
+    f.Ch24->setValue(1);
+    f.OK_Click();
+    ASSERT_TRUE(f.Timer7.enabled());
+    console::match().time24 = 0;
+    f.on24set();  // expiry: the second after it has begun
+    ASSERT_TRUE(f.Timer8.enabled());
+    f.chst3->setValue(0);  // "显示24秒" cleared in that second
+    ASSERT_EQ(f.Ch24->value(), 0);
+
+    while ((closedAt < 0 || clock.elapsed() < closedAt + 1500) && clock.elapsed() < 15000) {
+        QEventLoop wait;
+        QTimer::singleShot(10, &wait, &QEventLoop::quit);
+        wait.exec();
+    }
+    ASSERT_GE(closedAt, 0);
+    ASSERT_EQ(env.messages.size(), 1u);
+    EXPECT_EQ(env.messages[0].text, QStringLiteral("24秒功能未启用！若需要启动该功能，设置 - 勾上启用24秒功能选项！"));
+    EXPECT_FALSE(f.Timer8.enabled());
+    EXPECT_EQ(f.lab24->caption(), QStringLiteral("24"));
+    EXPECT_EQ(f.OK->caption(), QStringLiteral("暂停"));  // the game clock ran on behind the box
+    EXPECT_LT(console::match().alltime, 720);
 }
 
 }  // namespace

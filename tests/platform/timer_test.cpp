@@ -1,8 +1,48 @@
 #include <gtest/gtest.h>
 
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QThread>
+#include <QTimer>
+#include <functional>
+#include <memory>
+
 #include "support/testenv.h"
 
 using platform::Timer;
+
+namespace {
+
+// The real engine, as the program runs; time read from the same monotonic clock.
+class RealTimers : public ::testing::Test {
+protected:
+    RealTimers() {
+        platform::setTimerEngine(nullptr);
+        clock.start();
+    }
+    double ms() const { return clock.nsecsElapsed() / 1e6; }
+    // Runs the event loop until done() holds or limitMs have passed.
+    void runUntil(const std::function<bool()>& done, double limitMs) {
+        const double end = ms() + limitMs;
+        while (!done() && ms() < end) {
+            QEventLoop loop;
+            QTimer::singleShot(5, Qt::PreciseTimer, &loop, &QEventLoop::quit);
+            loop.exec();
+        }
+    }
+    void runFor(double lengthMs) {
+        const double end = ms() + lengthMs;
+        runUntil([&] { return ms() >= end; }, lengthMs);
+    }
+    // Holds the thread without serving any event.
+    void hold(double lengthMs) {
+        const double end = ms() + lengthMs;
+        while (ms() < end) QThread::usleep(200);
+    }
+    QElapsedTimer clock;
+};
+
+}  // namespace
 
 TEST(ManualTimers, DueTicksFireInTimeOrderTiesInCreationOrder) {
     TestEnv env;
@@ -72,4 +112,121 @@ TEST(ManualTimers, TickThatRestartsTimerGetsAFreshInterval) {
     t.setEnabled(true);
     env.advance(1200);
     EXPECT_EQ(at, (std::vector<double>{500, 800, 1100}));
+}
+
+// A tick that runs a nested loop (a modal box) is not entered again from that loop; the
+// deadlines that come up meanwhile are dropped and the next tick keeps to the interval's grid.
+// Other timers tick on inside the loop.
+TEST(ManualTimers, TickIsNotEnteredAgainFromItsOwnNestedLoop) {
+    TestEnv env;
+    std::vector<double> at, other;
+    int depth = 0, deepest = 0;
+    Timer t(1000);
+    t.onTick = [&] {
+        at.push_back(env.clock.nowMs());
+        deepest = std::max(deepest, ++depth);
+        if (at.size() == 1) env.advance(2500);  // the box stays open for 2.5 s
+        --depth;
+    };
+    Timer o(600, [&] { other.push_back(env.clock.nowMs()); });
+    t.setEnabled(true);
+    o.setEnabled(true);
+    env.advance(5500);
+    EXPECT_EQ(deepest, 1);
+    EXPECT_EQ(at, (std::vector<double>{1000, 4000, 5000}));
+    EXPECT_EQ(other, (std::vector<double>{600, 1200, 1800, 2400, 3000, 3600, 4200, 4800, 5400}));
+    EXPECT_TRUE(t.enabled());
+}
+
+TEST(ManualTimers, TimerDestroyedInsideItsOwnNestedLoop) {
+    TestEnv env;
+    auto t = std::make_unique<Timer>(1000);
+    int ticks = 0;
+    Timer killer(1500, [&] { t.reset(); });
+    t->onTick = [&] {
+        ++ticks;
+        env.advance(1000);  // the killer fires in here
+    };
+    t->setEnabled(true);
+    killer.setEnabled(true);
+    env.advance(4000);
+    EXPECT_EQ(ticks, 1);
+    EXPECT_EQ(t, nullptr);
+}
+
+// Over a few seconds the tick count follows the monotonic clock: no tick is early, none is lost
+// and the period does not creep.
+TEST_F(RealTimers, PeriodicTimerKeepsItsPeriodWithoutDrift) {
+    int ticks = 0;
+    Timer t(20, [&] { ++ticks; });
+    const double start = ms();
+    t.setEnabled(true);
+    runFor(3000);
+    const double expected = (ms() - start) / 20;
+    EXPECT_NEAR(ticks, expected, 3 + expected * 0.02);
+}
+
+// Ticks that fall due while another handler holds the thread come late, not never.
+TEST_F(RealTimers, TicksDelayedByABusyThreadAreNotLost) {
+    int ticks = 0;
+    Timer t(20, [&] { ++ticks; });
+    int holds = 0;
+    Timer busy(700, [&] {
+        if (++holds <= 3) hold(250);  // the last ends well before the count is taken
+    });
+    const double start = ms();
+    t.setEnabled(true);
+    busy.setEnabled(true);
+    runFor(3000);
+    const double expected = (ms() - start) / 20;
+    EXPECT_NEAR(ticks, expected, 3 + expected * 0.02);
+}
+
+TEST_F(RealTimers, StoppedAndRestartedTimerStartsAFullInterval) {
+    std::vector<double> at;
+    Timer t(300, [&] { at.push_back(ms()); });
+    t.setEnabled(true);
+    hold(150);
+    t.setEnabled(false);
+    t.setEnabled(true);
+    const double restart = ms();
+    runUntil([&] { return at.size() >= 2; }, 5000);
+    ASSERT_EQ(at.size(), 2u);
+    EXPECT_GE(at[0] - restart, 299.0);  // not at the first start's deadline, 150 ms from here
+    EXPECT_GE(at[1] - restart, 599.0);
+
+    t.setEnabled(false);
+    runFor(700);
+    EXPECT_EQ(at.size(), 2u);
+}
+
+// A tick that runs a nested loop (a modal box) for a second is not entered again from it, while
+// other timers tick on in that loop; afterwards no burst of held-back ticks follows.
+TEST_F(RealTimers, TickRunningANestedLoopIsNotEnteredAgain) {
+    std::vector<double> at;
+    int depth = 0, deepest = 0, otherInside = 0;
+    double runEnd = 0;
+    Timer t(100);
+    t.onTick = [&] {
+        at.push_back(ms());
+        deepest = std::max(deepest, ++depth);
+        if (at.size() == 1) {
+            QEventLoop box;
+            QTimer::singleShot(1000, Qt::PreciseTimer, &box, &QEventLoop::quit);
+            box.exec();
+            runEnd = ms();
+        }
+        --depth;
+    };
+    Timer other(100, [&] { otherInside += depth; });
+    t.setEnabled(true);
+    other.setEnabled(true);
+    runUntil([&] { return runEnd > 0 && ms() >= runEnd + 500; }, 10000);
+    ASSERT_GT(runEnd, 0);
+    EXPECT_EQ(deepest, 1);
+    EXPECT_GE(otherInside, 5);
+    int soonAfter = 0;
+    for (double a : at) soonAfter += a >= runEnd && a < runEnd + 100;
+    EXPECT_LE(soonAfter, 2);
+    EXPECT_GE(at.size(), 4u);  // it goes on ticking
 }
