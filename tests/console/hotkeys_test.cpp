@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "matchpage.h"
+#include "support/casename.h"
 
 namespace {
 
@@ -309,7 +310,8 @@ TEST_P(DigitFilter, PeriodLengthBoxesKeepCodesUpTo57AndTwoCharacters) {
 INSTANTIATE_TEST_SUITE_P(Typed, DigitFilter,
                          ::testing::Values(FilterCase{"12", "12"}, FilterCase{"1a2", "12"}, FilterCase{"a", ""},
                                            FilterCase{"中", ""}, FilterCase{"-.", "-."}, FilterCase{"123", "12"},
-                                           FilterCase{"9:", "9"}));
+                                           FilterCase{"9:", "9"}),
+                         [](const auto& info) { return "typed_" + casename::value(info.param.typed); });
 
 TEST_F(Hotkeys, PastedTextObeysTheDigitFilter) {
     fr().save_Click();

@@ -4,6 +4,7 @@
 #include "common/codepage.h"
 #include "console/matchfile.h"
 #include "teams/rosterfile.h"
+#include "support/casename.h"
 
 using namespace console;
 using namespace console::matchfile;
@@ -45,7 +46,8 @@ INSTANTIATE_TEST_SUITE_P(Values, IntegerValues,
                                            IntCase{" 42 ", 42}, IntCase{"abc", 0}, IntCase{"", 0},
                                            IntCase{"99999", 0}, IntCase{"-99999", 0}, IntCase{"1e9", 0},
                                            IntCase{"32767", 32767}, IntCase{"-32768", -32768},
-                                           IntCase{"32767.5", 32767}, IntCase{"5x", 0}));
+                                           IntCase{"32767.5", 32767}, IntCase{"5x", 0}),
+                         [](const auto& info) { return "value_" + casename::value(info.param.value); });
 
 TEST(MatchFileRead, TextsAreTrimmedButTheTitleIsTakenAsItIs) {
     Loaded l(crlf({"allname=  联赛 ", "ballname1=  红队  ", "ballxao2= 王 ", "ballzai1=\t李"}));

@@ -14,6 +14,7 @@
 #include "platform/screen.h"
 #include "platform/window.h"
 #include "support/testenv.h"
+#include "support/casename.h"
 
 using namespace platform;
 
@@ -50,7 +51,12 @@ INSTANTIATE_TEST_SUITE_P(Keys, PushButtonKeys,
                                            ButtonCase{QEvent::KeyRelease, Qt::Key_Space, true, 0},
                                            ButtonCase{QEvent::KeyPress, Qt::Key_Return, false, 1},
                                            ButtonCase{QEvent::KeyPress, Qt::Key_Enter, false, 1},
-                                           ButtonCase{QEvent::KeyRelease, Qt::Key_Return, false, 0}));
+                                           ButtonCase{QEvent::KeyRelease, Qt::Key_Return, false, 0}),
+                         [](const auto& info) {
+                             return std::string(info.param.type == QEvent::KeyPress ? "press_" : "release_") +
+                                    QKeySequence(info.param.k).toString().toStdString() +
+                                    (info.param.repeat ? "_autorepeat" : "");
+                         });
 
 TEST(PushButton, ClicksOnLeftReleaseInsideOnly) {
     TestEnv env;
@@ -135,7 +141,12 @@ INSTANTIATE_TEST_SUITE_P(Cases, TextBoxInput,
                                            InputCase{"", 2, "", "4x56", "45"},
                                            InputCase{"abc", 0, "x1", "", "abc1"},    // the program's text stays
                                            InputCase{"123456", 2, "7", "8", "123456"},  // longer than the limit
-                                           InputCase{"", 0, "", "１２", ""}));       // full-width digits are no digits
+                                           InputCase{"", 0, "", "１２", ""}),       // full-width digits are no digits
+                         [](const auto& info) {
+                             const InputCase& c = info.param;
+                             return "start_" + casename::value(c.start) + "_limit" + std::to_string(c.limit) + "_typed_" +
+                                    casename::value(c.typed) + "_pasted_" + casename::value(c.paste);
+                         });
 
 TEST(TextBox, DeleteEditsInAFilteredBox) {
     TestEnv env;

@@ -3,6 +3,7 @@
 #include <QTest>
 
 #include "teamstest.h"
+#include "support/casename.h"
 
 namespace {
 
@@ -269,7 +270,8 @@ TEST_P(UnsafeTeamNames, AreRefusedBeforeAnythingIsWritten) {
 }
 INSTANTIATE_TEST_SUITE_P(Names, UnsafeTeamNames,
                          ::testing::Values("../x", "..", " . ", "data/x", "a\\b", "a:b", "a*", "a?", "a\"b", "<a>",
-                                           "a|b"));
+                                           "a|b"),
+                         [](const auto& info) { return casename::value(info.param); });
 
 TEST_F(TeamManager, RenameLeavesOnlyTheNewFileAndTheChoiceFollows) {
     library();

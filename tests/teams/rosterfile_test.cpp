@@ -7,6 +7,7 @@
 
 #include "common/codepage.h"
 #include "support/testenv.h"
+#include "support/casename.h"
 
 inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
 
@@ -68,7 +69,8 @@ INSTANTIATE_TEST_SUITE_P(
         ReadCase{"a bar in a name moves the counts one field on", "AB=4|甲|乙|2|2\r\n", std::nullopt,
                  {fields({"4", "甲", "乙", "2", "2"})}},
         ReadCase{"LF-only line ends", "ballname12=X\nAB=1|a|0|0\n", "X", {fields({"1", "a", "0", "0"})}},
-        ReadCase{"fields are not trimmed", "AB=1 | a |x|-1\r\n", std::nullopt, {fields({"1 ", " a ", "x", "-1"})}}));
+        ReadCase{"fields are not trimmed", "AB=1 | a |x|-1\r\n", std::nullopt, {fields({"1 ", " a ", "x", "-1"})}}),
+    [](const auto& info) { return casename::words(info.param.what); });
 
 TEST(RosterFileRead, ThirteenthRowAndLaterAreIgnored) {
     QByteArray bytes = "ballname12=T\r\n";
@@ -122,7 +124,8 @@ INSTANTIATE_TEST_SUITE_P(Names, TeamNames,
                                            NameCase{".", false}, NameCase{" .. ", false}, NameCase{"../data", false},
                                            NameCase{"a\\b", false}, NameCase{"a:b", false}, NameCase{"a*", false},
                                            NameCase{"a?", false}, NameCase{"\"a\"", false}, NameCase{"<a>", false},
-                                           NameCase{"a|b", false}));
+                                           NameCase{"a|b", false}),
+                         [](const auto& info) { return casename::value(info.param.name); });
 
 class RosterFileDisk : public ::testing::Test {
 protected:

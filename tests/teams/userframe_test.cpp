@@ -2,6 +2,7 @@
 #include <QTest>
 
 #include "teamstest.h"
+#include "support/casename.h"
 
 namespace {
 
@@ -137,7 +138,8 @@ INSTANTIATE_TEST_SUITE_P(
                  {"", "5"},
                  {"a", "b"},
                  {0, 0},
-                 {0, 3}}));
+                 {0, 3}}),
+    [](const auto& info) { return casename::words(info.param.what); });
 
 TEST_F(PlayerList, NameOnlySlotOpensWithZeroAndSavesAsZero) {
     fillSlots(0, {"", "5"}, {"甲", "乙"});
