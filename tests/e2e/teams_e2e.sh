@@ -53,7 +53,8 @@ echo "ok: the team manager opened from the console"
 # Its controls take input from the first second on; the left side's caption shows then.
 wait_until 3 window_shown '^球队管理>>左边球队设置$' || fail "the caption did not name the left side"
 
-# "新增球队", the name (the focus is in the name box), one player, "保存球队".
+# "新增球队", the name (the focus is in the name box), one player, "保存球队". The pauses below
+# follow inputs whose effect shows nowhere outside the program: it takes each before the next.
 click_twips "$manager" $((2430 + 547)) $((1050 + 217))
 sleep 0.3
 xdotool windowfocus --sync "$manager" 2>/dev/null || true
