@@ -4,7 +4,6 @@
 #include <QCryptographicHash>
 #include <QDesktopServices>
 #include <QDir>
-#include <QStandardPaths>
 #include <QFileInfo>
 #include <QLibraryInfo>
 #include <QLocale>
@@ -16,6 +15,7 @@
 #include <QWidget>
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace platform {
@@ -118,10 +118,38 @@ InstanceLock::~InstanceLock() {
     if (fd_ >= 0) ::close(fd_);
 }
 
+namespace {
+// A private folder under the temporary folder, made as Qt makes its own without XDG_RUNTIME_DIR
+// (the user's alone, mode 0700); empty when a folder of that name is not ours.
+QString privateRuntimeFolder() {
+    const QString own = QDir::tempPath() + QStringLiteral("/runtime-") + QString::number(::getuid());
+    const QByteArray path = QFile::encodeName(own);
+    ::mkdir(path.constData(), 0700);
+    struct stat st {};
+    if (::lstat(path.constData(), &st) != 0 || !S_ISDIR(st.st_mode) || st.st_uid != ::getuid()) return {};
+    if ((st.st_mode & 0777) != 0700) ::chmod(path.constData(), 0700);
+    return own;
+}
+
+// The user's runtime folder: XDG_RUNTIME_DIR, else the private folder, else the temporary
+// folder. Found quietly: Qt's lookup warns on every start of a session without the variable.
+QString runtimeFolder() {
+    const QString dir = qEnvironmentVariable("XDG_RUNTIME_DIR");
+    if (!dir.isEmpty() && QFileInfo(dir).isDir()) return dir;
+    const QString own = privateRuntimeFolder();
+    return own.isEmpty() ? QDir::tempPath() : own;
+}
+}  // namespace
+
+void prepareRuntimeFolder() {
+    const QString dir = qEnvironmentVariable("XDG_RUNTIME_DIR");
+    if (!dir.isEmpty() && QFileInfo(dir).isDir()) return;
+    const QString own = privateRuntimeFolder();
+    if (!own.isEmpty()) qputenv("XDG_RUNTIME_DIR", QFile::encodeName(own));
+}
+
 QString InstanceLock::lockPath(const QString& folder) {
-    QString dir = qEnvironmentVariable("XDG_RUNTIME_DIR");
-    if (dir.isEmpty() || !QFileInfo(dir).isDir()) dir = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
-    if (dir.isEmpty()) dir = QDir::tempPath();
+    const QString dir = runtimeFolder();
     const QString canonical = QFileInfo(folder).canonicalFilePath();
     const QString id = canonical.isEmpty() ? QDir::cleanPath(QFileInfo(folder).absoluteFilePath()) : canonical;
     const QByteArray hash = QCryptographicHash::hash(id.toUtf8(), QCryptographicHash::Sha256).toHex().left(32);

@@ -36,6 +36,11 @@ void setShellRecorder(std::function<void(const QString&)> r);
 // Keeps a top-level window above normal windows.
 void makeTopmost(QWidget* w);
 
+// A session without a usable XDG_RUNTIME_DIR gets a private runtime folder (made if missing),
+// so that Qt's own lookups while the application starts find it without a warning. Call before
+// the application object is made.
+void prepareRuntimeFolder();
+
 // One running copy per program folder. The lock lives in the user's runtime folder, named by
 // the program folder's canonical path, so a folder that cannot be written (a read-only medium,
 // another user's folder) is held too. The system drops it when the process ends, so a killed

@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Installs what is missing and builds. Idempotent: quick when everything is there.
 # "setup.sh program" builds only the program folder (what the run command needs); without an
-# argument everything is built, the tests and benchmarks included.
+# argument everything is built, the tests and benchmarks included, with warnings as errors.
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+source "$here/scripts/configure.sh"
 packages=(g++ cmake ninja-build qt6-base-dev qt6-multimedia-dev libgtest-dev libgmock-dev
           libbenchmark-dev fonts-noto-cjk fonts-wqy-zenhei fonts-arphic-uming fonts-dseg xvfb xauth xdotool
           x11-apps x11-utils libx11-dev imagemagick sox clang libclang-rt-14-dev ccache
@@ -23,9 +24,13 @@ build="$here/build"
 launcher=()
 command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
 export CCACHE_BASEDIR="${CCACHE_BASEDIR:-$here}"
-[ -f "$build/build.ninja" ] || cmake -S "$here" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "${launcher[@]}" >/dev/null
+args=(-S "$here" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "${launcher[@]}")
 if [ "${1:-}" = program ]; then
+  # The program alone takes the build as it stands (a tree the test command configured keeps its
+  # warnings as errors); a new tree treats warnings as warnings.
+  [ -f "$build/build.ninja" ] || configure "$build" "${args[@]}" -DSCOREBOARD_WERROR=OFF
   cmake --build "$build" -j"$(nproc)" --target program_folder
 else
+  configure "$build" "${args[@]}" -DSCOREBOARD_WERROR=ON
   cmake --build "$build" -j"$(nproc)"
 fi

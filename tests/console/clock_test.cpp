@@ -345,7 +345,8 @@ TEST_P(NextPeriodTest, RisesToFourAndSwapsSidesAfterTheSecond) {
 
 INSTANTIATE_TEST_SUITE_P(Periods, NextPeriodTest,
                          ::testing::Values(NextPeriod{1, 2, false}, NextPeriod{2, 3, true}, NextPeriod{3, 4, false},
-                                           NextPeriod{4, 4, false}));
+                                           NextPeriod{4, 4, false}),
+                         [](const auto& info) { return "period" + std::to_string(info.param.from); });
 
 TEST_F(ClockTest, PeriodListSetsOnlyThePeriod) {
     setTime(300);

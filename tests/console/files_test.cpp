@@ -8,6 +8,7 @@
 #include "common/codepage.h"
 #include "common/filewriter.h"
 #include "consoletest.h"
+#include "support/casename.h"
 
 using console::Fr1;
 using console::match;
@@ -370,7 +371,8 @@ TEST_P(BoxValues, RoundDownNonZeroChecks) {
 }
 INSTANTIATE_TEST_SUITE_P(Values, BoxValues,
                          ::testing::Values(BoxCase{"1", 1}, BoxCase{"2", 1}, BoxCase{"-0.5", 1}, BoxCase{"0.9", 0},
-                                           BoxCase{"0", 0}, BoxCase{"", 0}, BoxCase{"x", 0}));
+                                           BoxCase{"0", 0}, BoxCase{"", 0}, BoxCase{"x", 0}),
+                         [](const auto& info) { return "value_" + casename::value(info.param.value); });
 
 TEST_F(Files, AnUnchangedBoxDoesNothing) {
     storeSettings(crlf({"chst1=1"}));

@@ -8,6 +8,7 @@
 #include "common/codepage.h"
 #include "console/matchfile.h"
 #include "teams/rosterfile.h"
+#include "support/casename.h"
 
 using namespace console;
 using namespace console::matchfile;

@@ -1,4 +1,5 @@
 #include "matchpage.h"
+#include "support/casename.h"
 
 namespace {
 
@@ -17,7 +18,10 @@ TEST_P(ShirtForms, ScoreboardShowsZeroBeforeSmallOrNonNumbers) {
 }
 INSTANTIATE_TEST_SUITE_P(Numbers, ShirtForms,
                          ::testing::Values(ShirtCase{"7", "07"}, ShirtCase{"10", "10"}, ShirtCase{"07", "007"},
-                                           ShirtCase{"A", "0A"}, ShirtCase{"12", "12"}, ShirtCase{" 5", "0 5"}));
+                                           ShirtCase{"A", "0A"}, ShirtCase{"12", "12"}, ShirtCase{" 5", "0 5"}),
+                         [](const auto& info) {
+                             return "stored_" + casename::value(info.param.stored) + "_shown_" + casename::value(info.param.shown);
+                         });
 
 TEST_F(Refresh, HalfFilledSlotsAreSkippedWithoutGaps) {
     // Slot 1 has no name (blank), slot 3 no number: slots 0, 2, 4 fill rows 0, 1, 2.
@@ -106,7 +110,10 @@ TEST_P(FoulCounts, RowShowsFiveBoxesFilledUpToFive) {
 }
 INSTANTIATE_TEST_SUITE_P(Fouls, FoulCounts,
                          ::testing::Values(std::pair{0, 0}, std::pair{1, 1}, std::pair{3, 3}, std::pair{5, 5},
-                                           std::pair{9, 5}, std::pair{-2, 0}));
+                                           std::pair{9, 5}, std::pair{-2, 0}),
+                         [](const auto& info) {
+                             return "fouls_" + casename::value(info.param.first) + "_filled_" + casename::value(info.param.second);
+                         });
 
 TEST_F(Refresh, OneFoulEmptiesBoxesFilledBefore) {
     players(0, 1);

@@ -116,7 +116,8 @@ TEST_P(FifthFoul, BoxesStayFullAndCountsGoOn) {
     EXPECT_EQ(played(), QStringList{sound("comm.wav")});
     EXPECT_FALSE(fr().Fanframe1->visible());
 }
-INSTANTIATE_TEST_SUITE_P(Fouls, FifthFoul, ::testing::Values(4, 5, 6));
+INSTANTIATE_TEST_SUITE_P(Fouls, FifthFoul, ::testing::Values(4, 5, 6),
+                         [](const auto& info) { return "fouls_before_" + std::to_string(info.param); });
 
 TEST_F(Scoring, FoulFillsTheNextBox) {
     players(0, 2);
@@ -169,7 +170,11 @@ INSTANTIATE_TEST_SUITE_P(Keys, KeyedScore,
                          ::testing::Values(KeyedCase{7, 8, 0, 0, 0, 0}, KeyedCase{7, 8, 4, 0, 3, 0},
                                            KeyedCase{8, 7, 0, 0, 1, 0}, KeyedCase{6, 9, 0, 0, 0, 0},
                                            KeyedCase{6, 9, 0, 2, 0, 1}, KeyedCase{9, 6, 0, 0, 0, 1},
-                                           KeyedCase{8, 7, 32767, 0, 32767, 0}));
+                                           KeyedCase{8, 7, 32767, 0, 32767, 0}),
+                         [](const auto& info) {
+                             return "key" + std::to_string(info.param.index) + "_score_" + std::to_string(info.param.a0) + "_" +
+                                    std::to_string(info.param.b0);
+                         });
 
 TEST_F(Scoring, KeyedMarkLeavesOtherSide) {
     fr().addcomd1_Click(9);
@@ -233,7 +238,10 @@ INSTANTIATE_TEST_SUITE_P(Set00, Corrections,
                          ::testing::Values(CorrectionCase{0, 0, 1}, CorrectionCase{0, 32767, 32767},
                                            CorrectionCase{1, 2, 1}, CorrectionCase{1, 0, 0}, CorrectionCase{2, 0, 0},
                                            CorrectionCase{2, 3, 2}, CorrectionCase{3, 4, 5}, CorrectionCase{4, 0, 0},
-                                           CorrectionCase{4, 2, 1}, CorrectionCase{5, 0, 0}, CorrectionCase{5, 1, 0}));
+                                           CorrectionCase{4, 2, 1}, CorrectionCase{5, 0, 0}, CorrectionCase{5, 1, 0}),
+                         [](const auto& info) {
+                             return "counter" + std::to_string(info.param.index) + "_from_" + std::to_string(info.param.before);
+                         });
 
 TEST_F(Scoring, CaptionsAreExact) {
     const char* captions[10] = {"+1", "+2", " +3", "+1", "+2", "+3", "－(F2)键", "－(F1)键", "+   (1)键", "+   (2)键"};

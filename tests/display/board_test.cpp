@@ -287,7 +287,11 @@ TEST_P(Clelist, ResetsOnlyTheFlaggedSides) {
 }
 INSTANTIATE_TEST_SUITE_P(Flags, Clelist,
                          ::testing::Values(SideFlags{false, false}, SideFlags{true, false}, SideFlags{false, true},
-                                           SideFlags{true, true}));
+                                           SideFlags{true, true}),
+                         [](const auto& info) {
+                             return std::string(info.param.listA ? "A_flagged" : "A_unflagged") +
+                                    (info.param.listB ? "_B_flagged" : "_B_unflagged");
+                         });
 
 // What a foul box shows on the panel: its green border 2 pixels wide, a red interior when filled,
 // the black background through it when not, nothing when hidden.

@@ -6,6 +6,7 @@
 #include "board.h"
 #include "common/numbers.h"
 #include "platform/screen.h"
+#include "support/casename.h"
 
 namespace {
 
@@ -110,7 +111,8 @@ INSTANTIATE_TEST_SUITE_P(
                       BoxCase{"title touching its box from the start", kTitleSample, tall(602, 23.25f), 23.25f, 23.25f},
                       BoxCase{"title one twip over", kTitleSample, tall(603, 23.25f), 22.25f, 23.25f},
                       BoxCase{"period grow 500, shrink 332 (margin 166)", QStringLiteral("【第一节】"),
-                              [](float s) { return period(s); }, 16.25f, 24.25f}));
+                              [](float s) { return period(s); }, 16.25f, 24.25f}),
+    [](const auto& info) { return casename::words(info.param.what); });
 
 TEST_F(Layout, PeriodEndsNoTallerThanItsShrinkBox) {
     measure.rules[QStringLiteral("【第一节】")] = [](float s) { return period(s); };
@@ -275,7 +277,8 @@ INSTANTIATE_TEST_SUITE_P(
                       GuardCase{"VS above 4", QStringLiteral("VS"), 27.75f, 11520, 1.75f},
                       GuardCase{"officials, F33.Left 390", QStringLiteral("主裁判:裁判裁判"), 10.5f, 1800, 10.5f},
                       GuardCase{"officials, F33.Left 400", QStringLiteral("主裁判:裁判裁判"), 10.5f, 1860, 10.5f},
-                      GuardCase{"officials, F33.Left 402.5", QStringLiteral("主裁判:裁判裁判"), 10.5f, 1875, 1.5f}));
+                      GuardCase{"officials, F33.Left 402.5", QStringLiteral("主裁判:裁判裁判"), 10.5f, 1875, 1.5f}),
+    [](const auto& info) { return casename::words(info.param.what); });
 
 TEST_F(Layout, RunsOnEverySizeChangeAndNeverOnAMove) {
     makeBoard();

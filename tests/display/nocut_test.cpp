@@ -52,6 +52,9 @@ TEST_P(NoCut, NoGlyphTouchesItsLabelsEdge) {
 
 INSTANTIATE_TEST_SUITE_P(Sizes, NoCut,
                          ::testing::Values(std::pair{768, 448}, std::pair{1280, 720}, std::pair{1920, 1080},
-                                           std::pair{320, 240}));
+                                           std::pair{320, 240}),
+                         [](const auto& info) {
+                             return std::to_string(info.param.first) + "x" + std::to_string(info.param.second);
+                         });
 
 }  // namespace

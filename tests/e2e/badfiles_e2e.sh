@@ -5,16 +5,13 @@
 # write a well-formed file at the next save. Prints the start-up time of every case.
 set -euo pipefail
 source "$(dirname "$0")/lib.sh" "$@"
-pid=""
 
 case_name=""
 fail() {
   echo "FAIL: $case_name: $*"
-  [ -n "${E2E_SHOTS:-}" ] && { mkdir -p "$E2E_SHOTS"; import -window root "$E2E_SHOTS/failure.png"; } 2>/dev/null || true
+  keep_shot failure
   exit 1
 }
-shot() { [ -n "${E2E_SHOTS:-}" ] && { mkdir -p "$E2E_SHOTS"; import -window root "$E2E_SHOTS/$1.png"; } 2>/dev/null || true; }
-text() { tr -d '\r' < "$1" | iconv -f GB18030 -t UTF-8; }
 
 # --- The bad contents. ---
 crlf() { printf '%s\r\n' "$@"; }
@@ -69,48 +66,28 @@ team_head() { crlf "ballname12=Bad Team" "ballxao12=Coach H" "AB=9|Zhao|3|1"; }
 
 # --- Running one case. ---
 start_ms=0
+both_up() {
+  kill -0 "$pid" 2>/dev/null || fail "the program ended at start-up"
+  window_shown '^2016Trevasco$' && window_shown '^Trevasco$'
+}
 start() {
   local t0; t0=$(date +%s%N)
-  ./scoreboard >/dev/null 2>&1 & pid=$!
-  # Up when both windows are shown.
-  for _ in $(seq 1 500); do
-    [ -n "$(first_window '^2016Trevasco$')" ] && [ -n "$(first_window '^Trevasco$')" ] && break
-    kill -0 "$pid" 2>/dev/null || fail "the program ended at start-up"
-    sleep 0.02
-  done
+  ./scoreboard >>"$work/program.log" 2>&1 & pid=$!
+  wait_until 10 both_up || fail "the windows did not appear within 10 s"
   start_ms=$(( ($(date +%s%N) - t0) / 1000000 ))
-  [ -n "$(first_window '^2016Trevasco$')" ] && [ -n "$(first_window '^Trevasco$')" ] ||
-    fail "the windows did not appear within 10 s"
-  # A generous cap: the figure is what counts, a loaded machine must not fail the test.
-  [ "$start_ms" -le 10000 ] || fail "the windows took $start_ms ms to appear"
   console=$(first_window '^2016Trevasco$')
   board=$(first_window '^Trevasco$')
-  read -r cx cy _ _ < <(geometry "$console")
-}
-stop() { { kill -9 "$pid" && wait "$pid"; } 2>/dev/null || true; pid=""; }
-click() {  # x y in twips of the console
-  xdotool mousemove --sync $((cx + $1 / 15)) $((cy + $2 / 15)) click 1
-  sleep "${3:-0.4}"
-}
-inode() { stat -c %i "$1" 2>/dev/null || echo none; }
-wait_change() {  # file inode: the next write of the file (a new file by a rename)
-  for _ in $(seq 1 300); do
-    [ "$(inode "$1")" != "$2" ] && return 0
-    sleep 0.01
-  done
-  return 1
 }
 # Still running and taking input: G counts a time-out, which the next autosave writes.
 responds() {
   local before; before=$(text data/config.db | sed -n 's/^puasea=//p')
+  counted() {
+    kill -0 "$pid" 2>/dev/null || fail "the program ended"
+    [ "$(text data/config.db | sed -n 's/^puasea=//p')" = "$((before + 1))" ]
+  }
   xdotool windowfocus --sync "$console" 2>/dev/null || true
   xdotool key g
-  for _ in $(seq 1 30); do
-    [ "$(text data/config.db | sed -n 's/^puasea=//p')" = "$((before + 1))" ] && return 0
-    kill -0 "$pid" 2>/dev/null || fail "the program ended"
-    sleep 0.1
-  done
-  fail "the program did not take the key G (time-outs stayed at $before)"
+  wait_until 3 counted || fail "the program did not take the key G (time-outs stayed at $before)"
 }
 
 # Well-formed match-state file: CR LF lines, the 16 scalar lines in their order with integers
@@ -158,17 +135,27 @@ team_ok() {
   [ "$(wc -l < "$f")" -le 14 ] || fail "$f has more than 12 players"
   return 0
 }
+holds_lines() {  # file, lines
+  local f="$1" l; shift
+  for l in "$@"; do
+    text "$f" | grep -qxF "$l" || return 1
+  done
+}
 expect_lines() {  # file, lines that must stand in it
   local f="$1" l; shift
   for l in "$@"; do
     text "$f" | grep -qxF "$l" || fail "$f does not hold \"$l\": $(text "$f" | head -c 600 | tr '\n' ' ')"
   done
 }
+# Waits up to 4 s for the file to hold the lines (the next autosave), then checks them.
+await_lines() {
+  wait_until 4 holds_lines "$@" || true
+  expect_lines "$@"
+}
 
 # A fresh program folder with the good files, one of them then replaced.
 prepare() {  # name
-  rm -rf "$work/p"
-  cp -r "$program" "$work/p"
+  program_copy "$work/p"
   mkdir -p "$work/p/data" "$work/p/config"
   good_config > "$work/p/data/config.db"
   good_system > "$work/p/data/system.db"
@@ -202,13 +189,13 @@ for kind in $kinds; do
     expect_lines data/config.db "numa1=0" "sun=1" "delalltime=720" "alltime=720" "ballname1=篮球社团A队"
   fi
   text data/config.db | grep -q '^[AB]=' && fail "roster lines came from nowhere (the 13th \"A=\" line and later must be dropped)"
-  shot "config-$kind"
+  keep_shot "config-$kind"
   responds
   config_ok
   # The settings file is read as ever: the scoreboard stands at its stored left edge.
   read -r bx _ _ _ < <(geometry "$board")
   [ "$bx" -eq 100 ] || fail "the scoreboard stands at $bx px, not at the stored 1500 twips"
-  stop
+  stop_program
   report config.db "$kind"
 done
 
@@ -218,17 +205,17 @@ for kind in $kinds; do
   system_head > "$work/head"
   make_bad "$kind" "$work/head" data/system.db
   case_name="system.db, $(describe data/system.db "$kind")"
-  before=$(inode data/system.db)
+  before=$(inode data/config.db)
   start
-  # The match state is read as ever.
-  sleep 1.2
+  # The match state is read as ever: the first autosave writes it back.
+  wait_change data/config.db "$before" || fail "no autosave within 3 s"
   expect_lines data/config.db "numa1=7" "numb1=9" "ballname1=Bad Team" "A=5|Tom|1|2"
-  shot "system-$kind"
+  keep_shot "system-$kind"
   responds
   # The next save: a click on the scoreboard's background (its release saves the settings).
   read -r bx by _ _ < <(geometry "$board")
   before=$(inode data/system.db)
-  xdotool mousemove --sync $((bx + 3)) $((by + 3)) click 1
+  click_point $((bx + 3)) $((by + 3))
   wait_change data/system.db "$before" || fail "a click on the scoreboard saved no settings"
   system_ok
   if [ "$kind" = big ] || [ "$kind" = a-lines ]; then
@@ -239,74 +226,58 @@ for kind in $kinds; do
   fi
   read -r bx by _ _ < <(geometry "$board")
   [ "$((bx * 15))" = "$(text data/system.db | sed -n 's/^left=//p')" ] || fail "the scoreboard stands at $bx px, the file says otherwise"
-  stop
+  stop_program
   report system.db "$kind"
 done
 
 # --- a team file: config/Bad Team.ini, the left team's file ---
 team_button_a="2700 2827"  # "球队管理" of the left side
+# The manager takes input once its first second has passed, and names the side then.
 open_manager() {
-  click $team_button_a 0.3
+  click_twips "$console" $team_button_a
   wait_window '^球队管理>>左边球队设置$' || fail "the team manager did not open"
   manager=$(first_window '^球队管理')
-  read -r mx my _ _ < <(geometry "$manager")
 }
-mclick() {  # x y in twips of the team manager
-  xdotool mousemove --sync $((mx + $1 / 15)) $((my + $2 / 15)) click 1
+# A click in the manager, in twips. Its effect shows nowhere outside the program: a pause lets
+# the program take it before the next input.
+mclick() {
+  click_twips "$manager" "$1" "$2"
   sleep 0.3
-}
-answer_boxes() {
-  local n=0 idle=0 last="" box
-  while [ "$idle" -lt 10 ]; do
-    box=$(first_window '^提示$')
-    if [ -n "$box" ]; then
-      [ "$box" != "$last" ] && n=$((n + 1)) last=$box
-      idle=0
-      xdotool windowfocus --sync "$box" 2>/dev/null || true
-      xdotool key Return 2>/dev/null || true
-      sleep 0.3
-    else
-      idle=$((idle + 1))
-      sleep 0.1
-    fi
-  done
-  echo "$n"
 }
 for kind in $kinds; do
   prepare
   team_head > "$work/head"
   make_bad "$kind" "$work/head" "config/Bad Team.ini"
   case_name="team file, $(describe "config/Bad Team.ini" "$kind")"
+  before=$(inode data/config.db)
   start
-  sleep 1.2
+  wait_change data/config.db "$before" || fail "no autosave within 3 s"
   expect_lines data/config.db "ballname1=Bad Team" "A=5|Tom|1|2"
   responds
   # The team manager for the left side chooses its team after a second, reading the bad file;
-  # "保存并清空数据" then applies what it read.
+  # "保存并清空数据" then applies what it read, and the next autosave writes it.
   open_manager
-  sleep 1.3
-  shot "team-$kind-picked"
+  keep_shot "team-$kind-picked"
   mclick 1132 4507
   wait_gone '^球队管理' || fail "the team manager did not close on \"保存并清空数据\""
-  sleep 1.3
-  config_ok
   if [ "$kind" = big ] || [ "$kind" = a-lines ]; then
-    expect_lines data/config.db "ballname1=Bad Team" "ballxao1=Coach H" "A=9|Zhao|0|0"
+    await_lines data/config.db "ballname1=Bad Team" "ballxao1=Coach H" "A=9|Zhao|0|0"
+    config_ok
     [ "$(text data/config.db | grep -c '^A=')" -eq 1 ] || fail "more players applied than the file's head holds"
   else
     # Nothing readable: the team form stayed empty and so does the side.
-    expect_lines data/config.db "ballname1=" "ballxao1="
+    await_lines data/config.db "ballname1=" "ballxao1="
+    config_ok
     text data/config.db | grep -q '^A=' && fail "players applied from a file that holds none"
   fi
   # The next save of the file: chosen in the file list, "编辑球队", the name, "保存球队".
   open_manager
-  sleep 1.3
   mclick 4230 885   # the first file of the list: "Bad Team.ini"
   mclick 2977 2215  # "编辑球队"
   mclick 2197 172   # the name box
   xdotool key ctrl+a
   xdotool type --delay 20 "Bad Team"
-  shot "team-$kind-edited"
+  keep_shot "team-$kind-edited"
   mclick 2977 1741  # "保存球队"
   boxes=$(answer_boxes)
   [ "$boxes" -ge 1 ] || fail "saving the team showed no message"
@@ -319,7 +290,7 @@ for kind in $kinds; do
   fi
   [ "$(stat -c %s "config/Bad Team.ini")" -lt 1024 ] || fail "the saved team file is $(stat -c %s "config/Bad Team.ini") bytes"
   kill -0 "$pid" 2>/dev/null || fail "the program ended"
-  stop
+  stop_program
   report "team file" "$kind"
 done
 

@@ -1,12 +1,12 @@
 # The shared start of the e2e scripts, sourced with the script's arguments:
-#   source "$(dirname "$0")/lib.sh" "$@"
+#   source "$(dirname "$0")/lib.sh" PROGRAM_FOLDER
 # It runs the script again inside an X server of its own (in_x.sh; E2E_SCREEN gives the server's
-# options), then makes a work folder holding a copy of the program folder ($work/program, made
-# the current folder) and a private home, and on exit kills every program the script started
-# and removes the work folder.
+# options), then makes a work folder holding a fresh copy of the program folder ($work/program,
+# made the current folder) and a private home, and on exit kills every program the script
+# started and removes the work folder. Below: the helpers the scripts share.
 program="$(cd "$1" && pwd)"
 if [ -z "${E2E_INSIDE_X:-}" ]; then
-  exec bash "$(dirname "$0")/in_x.sh" "${E2E_SCREEN:--screen 0 1920x1080x24}" "$0" "$@"
+  exec bash "$(dirname "${BASH_SOURCE[0]}")/in_x.sh" "${E2E_SCREEN:--screen 0 1920x1080x24}" "$0" "$@"
 fi
 work="$(mktemp -d)"
 e2e_cleanup() {
@@ -15,7 +15,21 @@ e2e_cleanup() {
   rm -rf "$work"
 }
 trap e2e_cleanup EXIT
-cp -r "$program" "$work/program"
+
+# A fresh program folder at $1 from $program: the program's own files, none of the files that
+# a run of the program leaves in its folder (data/, config/), so every script starts as a first
+# start does, whatever was run from the build's program folder before.
+program_copy() {
+  rm -rf "$1"
+  mkdir -p "$1"
+  local f
+  for f in "$program"/* "$program"/.[!.]*; do
+    [ -e "$f" ] || continue
+    case "${f##*/}" in data | config) continue ;; esac
+    cp -r "$f" "$1/"
+  done
+}
+program_copy "$work/program"
 export HOME="$work/home" XDG_DATA_HOME="$work/home/.local/share"
 mkdir -p "$HOME"
 cd "$work/program"
@@ -23,26 +37,126 @@ fail() {
   echo "FAIL: $*"
   exit 1
 }
-# The first visible window whose name matches, empty when none.
-first_window() { { xdotool search --onlyvisible --name "$1" 2>/dev/null || true; } | head -n1; }
-# Waits up to 10 s for a window to show, up to 5 s for it to go.
-wait_window() {
-  for _ in $(seq 1 200); do
-    [ -n "$(first_window "$1")" ] && return 0
+
+# --- Waiting for a state. ---
+# Runs the command every 0.05 s until it succeeds, for up to $1 seconds; fails after that.
+wait_until() {
+  local end
+  end=$(($(date +%s%N) / 1000000 + $(awk -v s="$1" 'BEGIN { printf "%d", s * 1000 }')))
+  shift
+  until "$@"; do
+    [ "$(($(date +%s%N) / 1000000))" -lt "$end" ] || return 1
     sleep 0.05
   done
-  return 1
 }
-wait_gone() {
-  for _ in $(seq 1 50); do
-    [ -z "$(first_window "$1")" ] && return 0
-    sleep 0.1
-  done
-  return 1
-}
+# The first visible window whose name matches, empty when none.
+first_window() { { xdotool search --onlyvisible --name "$1" 2>/dev/null || true; } | head -n1; }
+window_shown() { [ -n "$(first_window "$1")" ]; }
+window_hidden() { [ -z "$(first_window "$1")" ]; }
+# Waits up to 10 s for a window to show, up to 5 s for it to go.
+wait_window() { wait_until 10 window_shown "$1"; }
+wait_gone() { wait_until 5 window_hidden "$1"; }
+# Waits for a window to show and prints its id.
+find_window() { wait_window "$1" && first_window "$1"; }
 # x y width height of a window on the screen
 geometry() {
   local X Y WIDTH HEIGHT WINDOW SCREEN
   eval "$(xdotool getwindowgeometry --shell "$1")"
   echo "$X $Y $WIDTH $HEIGHT"
+}
+geometry_is() { [ "$(geometry "$1")" = "$2" ]; }
+
+# --- Files. ---
+# The inode of a file: every save replaces the file by a rename, so a new inode is a new save.
+inode() { stat -c %i "$1" 2>/dev/null || echo none; }
+inode_changed() { [ "$(inode "$1")" != "$2" ]; }
+# file inode: waits up to 3 s for the next save of the file.
+wait_change() { wait_until 3 inode_changed "$1" "$2"; }
+# A stored file as text (GB18030, CR LF), empty when it is missing.
+text() { tr -d '\r' < "$1" 2>/dev/null | iconv -f GB18030 -t UTF-8 2>/dev/null || true; }
+# A match-state file that is whole: CR LF lines, the 16 scalar lines first and in their order,
+# nothing but roster lines after them (a line may be quoted, as one holding a comma is).
+whole() {
+  local f="$1" i=1 k
+  [ -s "$f" ] || return 1
+  [ "$(tail -c 2 "$f" | od -An -tx1 | tr -d ' \n')" = "0d0a" ] || return 1
+  for k in allname delalltime alltime ballname1 ballname2 ballxao1 ballxao2 ballzai1 ballzai2 \
+           allfan1 allfan2 puasea puaseb numa1 numb1 sun; do
+    sed -n "${i}p" "$f" | grep -q "^\"\\?$k=" || return 1
+    i=$((i + 1))
+  done
+  [ "$(sed -n '17,$p' "$f" | grep -cv '^"\?[AB]=')" -eq 0 ]
+}
+
+# --- The program. ---
+# Starts ./scoreboard in the current folder (its output in $work/program.log) and waits for both
+# windows: $pid, $console and $board.
+pid="" console="" board=""
+start_program() {
+  ./scoreboard >>"$work/program.log" 2>&1 &
+  pid=$!
+  console=$(find_window '^2016Trevasco$') || fail "the console did not appear"
+  board=$(find_window '^Trevasco$') || fail "the scoreboard did not appear"
+}
+stop_program() {
+  [ -n "$pid" ] && { kill -9 "$pid" && wait "$pid"; } 2>/dev/null || true
+  pid=""
+}
+
+# --- Pointer and keys. Coordinates follow "--", so that a point left of or above the screen's
+# origin is a coordinate and not an option. ---
+# Moves the pointer to x y (waiting for it to get there when the point is on the screen).
+pointer() {
+  if [ "$1" -ge 0 ] && [ "$2" -ge 0 ]; then
+    xdotool mousemove --sync -- "$1" "$2"
+  else
+    xdotool mousemove -- "$1" "$2"
+  fi
+}
+click_point() { pointer "$1" "$2" && xdotool click 1; }
+# A click at x y in twips of a window's client area, at 15 twips to the pixel.
+click_twips() {
+  local wx wy
+  read -r wx wy _ _ < <(geometry "$1")
+  click_point $((wx + $2 / 15)) $((wy + $3 / 15))
+}
+# Enter on each message box ("提示") that follows an action, until none shows for 1.5 s;
+# prints how many boxes there were.
+box_gone() { [ "$(first_window '^提示$')" != "$1" ]; }
+answer_boxes() {
+  local n=0 quiet=0 last="" box
+  while [ "$quiet" -lt 15 ]; do
+    box=$(first_window '^提示$')
+    if [ -z "$box" ]; then
+      quiet=$((quiet + 1))
+      sleep 0.1
+      continue
+    fi
+    quiet=0
+    [ "$box" != "$last" ] && n=$((n + 1)) last=$box
+    xdotool windowfocus --sync "$box" 2>/dev/null || true
+    xdotool key Return 2>/dev/null || true
+    # Gone, or the key came before the box took keys and is sent again.
+    wait_until 1 box_gone "$box" || true
+  done
+  echo "$n"
+}
+
+# --- Pictures. ---
+# The screen into $work/shot.png.
+screen_shot() { import -window root "$work/shot.png"; }
+# How many pixels of a picture have the colour.
+pixels() {
+  convert "$1" -fill black +opaque "$2" -fill white -opaque "$2" -format "%[fx:int(mean*w*h+0.5)]" info:
+}
+# Keeps a picture as $E2E_SHOTS/NAME.png when E2E_SHOTS names a folder: the given one, else
+# one of the screen now.
+keep_shot() {
+  [ -n "${E2E_SHOTS:-}" ] || return 0
+  mkdir -p "$E2E_SHOTS"
+  if [ -n "${2:-}" ]; then
+    cp "$2" "$E2E_SHOTS/$1.png" 2>/dev/null || true
+  else
+    import -window root "$E2E_SHOTS/$1.png" 2>/dev/null || true
+  fi
 }

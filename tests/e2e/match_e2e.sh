@@ -8,32 +8,23 @@
 set -euo pipefail
 source "$(dirname "$0")/lib.sh" "$@"
 RANDOM=${MATCH_SEED:-20261216}
-pid=""
 file=data/config.db
 begin=$(date +%s%N)
 
 # E2E_SHOTS=folder keeps the screenshots of the run (and the last one on a failure).
-shots="${E2E_SHOTS:-}"
-[ -n "$shots" ] && mkdir -p "$shots"
 fail() {
   echo "FAIL: $*"
-  [ -n "$shots" ] && { import -window root "$shots/failure.png"; cp -r "$work/before" "$work/after" "$shots/"; } 2>/dev/null || true
-  [ -f "$file" ] && { echo "data/config.db:"; tr -d '\r' < "$file" | iconv -f GB18030 -t UTF-8 | sed 's/^/  /'; }
+  keep_shot failure
+  [ -n "${E2E_SHOTS:-}" ] && cp -r "$work/before" "$work/after" "$E2E_SHOTS/" 2>/dev/null || true
+  [ -f "$file" ] && { echo "data/config.db:"; text "$file" | sed 's/^/  /'; }
   exit 1
 }
-keep_shot() { [ -n "$shots" ] && cp "$work/shot.png" "$shots/$1.png" || true; }
 
-
-# The console: its client origin and fixed design size in twips (15 to the pixel here). Points
-# on it are given in twips of the console's client area.
-console="" cx=0 cy=0
-find_console() {
-  wait_window '^2016Trevasco$' || fail "the console did not appear"
-  console=$(first_window '^2016Trevasco$')
-  read -r cx cy _ _ < <(geometry "$console")
-}
-click() {  # x y in twips of the console
-  xdotool mousemove --sync $((cx + $1 / 15)) $((cy + $2 / 15)) click 1
+# Points on the console are given in twips of its client area (15 to the pixel here). Clicks
+# and keys whose effect shows nowhere outside the program are followed by a pause, so that the
+# program takes each input before the next.
+click() {  # x y [pause]
+  click_twips "$console" "$1" "$2"
   sleep "${3:-0.4}"
 }
 keys() {  # real key presses into the console
@@ -55,8 +46,10 @@ pick_a() { click 600 $((1110 + 240 * $1)); }   # option of the left player picke
 pick_b() { click 4600 $((1110 + 240 * $1)); }  # of the right one
 
 # The match-state file, read as the program wrote it (GB18030).
-state() { tr -d '\r' < "$file" 2>/dev/null | iconv -f GB18030 -t UTF-8 2>/dev/null || true; }
+state() { text "$file"; }
 field() { state | sed -n "s/^$1=//p" | head -n1; }
+# The game clock stands below the value (the file holds whole seconds).
+runs_below() { local v; v=$(field alltime); [ -n "$v" ] && [ "$v" -lt "$1" ]; }
 # Waits (up to 4 s) until the file holds every key=value given and exactly the roster lines
 # given after "--".
 expect() {
@@ -66,38 +59,19 @@ expect() {
     if [ "$seen" -eq 0 ]; then want_fields+=("$a"); else want_roster+=("$a"); fi
   done
   local roster_text; roster_text=$(printf '%s\n' "${want_roster[@]+"${want_roster[@]}"}" | sed '/^$/d')
-  for _ in $(seq 1 40); do
-    local now ok=1
+  holds() {
+    local now a
     now=$(state)
     for a in "${want_fields[@]}"; do
-      grep -qxF "$a" <<<"$now" || { ok=0; break; }
+      grep -qxF "$a" <<<"$now" || return 1
     done
-    [ "$ok" -eq 1 ] && [ "$(grep '^[AB]=' <<<"$now" || true)" = "$roster_text" ] && return 0
-    sleep 0.1
-  done
-  fail "data/config.db does not hold: ${want_fields[*]} / roster: ${want_roster[*]+"${want_roster[*]}"}"
+    [ "$(grep '^[AB]=' <<<"$now" || true)" = "$roster_text" ]
+  }
+  wait_until 4 holds ||
+    fail "data/config.db does not hold: ${want_fields[*]} / roster: ${want_roster[*]+"${want_roster[*]}"}"
 }
-inode() { stat -c %i "$file" 2>/dev/null || echo none; }
-wait_save() {  # the next autosave (each one replaces the file by a rename)
-  local before="$1"
-  for _ in $(seq 1 300); do
-    [ "$(inode)" != "$before" ] && return 0
-    sleep 0.01
-  done
-  return 1
-}
-# Whole: CR LF lines, the 16 scalar lines first in their order, roster lines after them.
-whole() {
-  local f="$1" i=1 k
-  [ -s "$f" ] || return 1
-  [ "$(tail -c 2 "$f" | od -An -tx1 | tr -d ' \n')" = "0d0a" ] || return 1
-  for k in allname delalltime alltime ballname1 ballname2 ballxao1 ballxao2 ballzai1 ballzai2 \
-           allfan1 allfan2 puasea puaseb numa1 numb1 sun; do
-    sed -n "${i}p" "$f" | grep -q "^$k=" || return 1
-    i=$((i + 1))
-  done
-  [ "$(sed -n '17,$p' "$f" | grep -cv '^[AB]=')" -eq 0 ]
-}
+# The next autosave.
+next_save() { wait_change "$file" "$(inode "$file")"; }
 
 # The scoreboard. Its parts are compared by their content (trimmed), so that a label that the
 # layout placed elsewhere after a restart still counts as the same text. Boxes in pixels of the
@@ -106,20 +80,15 @@ whole() {
 # rosters that hold players, period,
 # scores, time-outs and team fouls with their words. The clock, the shot clock with the
 # possession arrow (neither is stored) and the date are left out.
-board="" bx=0 by=0 bw=0 bh=0
+bx=0 by=0 bw=0 bh=0
 parts="coachA:0,38,106,64 nameA:106,50,205,48:red nameB:311,50,205,48:red coachB:516,38,105,64
 rosterA:4,101,200,100 rosterB:417,101,200,100 period:211,104,202,42
 scoreA:211,149,97,62 scoreB:313,149,100,62
 timeoutA:211,292,66,42 timeoutWord:278,292,68,42 timeoutB:347,292,66,42
 foulA:211,338,66,40 foulWord:278,338,68,40 foulB:347,338,66,40"
-find_board() {
-  wait_window '^Trevasco$' || fail "the scoreboard did not appear"
-  board=$(first_window '^Trevasco$')
-  read -r bx by bw bh < <(geometry "$board")
-}
 board_shot() {  # folder: the scoreboard's parts as pictures
   mkdir -p "$1"
-  import -window root "$work/shot.png"
+  screen_shot
   convert "$work/shot.png" -crop "${bw}x${bh}+${bx}+${by}" +repage "$1/board.png"
   local p name box x y w h keep
   for p in $parts; do
@@ -143,14 +112,9 @@ same_parts() {  # folder folder: prints the parts that differ
   done
   echo "${diff# }"
 }
-pixels() {  # picture colour: how many pixels have the colour
-  convert "$1" -fill black +opaque "$2" -fill white -opaque "$2" -format "%[fx:int(mean*w*h+0.5)]" info:
-}
-
 start() {
-  ./scoreboard >/dev/null 2>&1 & pid=$!
-  find_console
-  find_board
+  start_program
+  read -r bx by bw bh < <(geometry "$board")
 }
 
 # --- Start and set up the hall: the scoreboard dragged off the console (the drag is stored). ---
@@ -158,12 +122,13 @@ start
 [ "$bw $bh" = "621 454" ] || fail "the scoreboard starts at ${bw}x$bh, not 621x454"
 target_x=1150 target_y=0
 px=$((bx + 5)) py=$((by + 5))
-xdotool mousemove --sync "$px" "$py"; sleep 0.2
+pointer "$px" "$py"; sleep 0.2
 xdotool mousedown 1; sleep 0.2
 for i in $(seq 1 10); do
-  xdotool mousemove $((px + (target_x - bx) * i / 10)) $((py + (target_y - by) * i / 10)); sleep 0.05
+  pointer $((px + (target_x - bx) * i / 10)) $((py + (target_y - by) * i / 10)); sleep 0.05
 done
-sleep 0.3; xdotool mouseup 1; sleep 0.5
+sleep 0.3; xdotool mouseup 1
+wait_until 3 geometry_is "$board" "$target_x $target_y $bw $bh" || true
 read -r bx by bw bh < <(geometry "$board")
 [ "$bx $by" = "$target_x $target_y" ] || fail "the scoreboard was dragged to $bx,$by, not $target_x,$target_y"
 echo "ok: scoreboard dragged off the console to $bx,$by"
@@ -186,27 +151,9 @@ echo "ok: period length 60 s set on the settings page, the match reset to it"
 click $team_button_a 0.3
 wait_window '^球队管理>>左边球队设置$' || fail "\"球队管理\" of the left side did not open the team manager"
 manager=$(first_window '^球队管理')
-read -r mx my _ _ < <(geometry "$manager")
 mclick() {  # x y in twips of the team manager
-  xdotool mousemove --sync $((mx + $1 / 15)) $((my + $2 / 15)) click 1
+  click_twips "$manager" "$1" "$2"
   sleep 0.2
-}
-answer_boxes() {  # Enter on each message box that follows; prints how many there were
-  local n=0 idle=0 last="" box
-  while [ "$idle" -lt 10 ]; do
-    box=$(first_window '^提示$')
-    if [ -n "$box" ]; then
-      [ "$box" != "$last" ] && n=$((n + 1)) last=$box
-      idle=0
-      xdotool windowfocus --sync "$box" 2>/dev/null || true
-      xdotool key Return 2>/dev/null || true
-      sleep 0.3
-    else
-      idle=$((idle + 1))
-      sleep 0.1
-    fi
-  done
-  echo "$n"
 }
 mclick 2977 1267                       # "新增球队"; the focus goes to the name
 xdotool windowfocus --sync "$manager" 2>/dev/null || true
@@ -238,30 +185,31 @@ echo "ok: team \"E2E Team\" with 3 players applied to the left side through the 
 rounds=0
 kill_round() {  # what, running|stopped, [same-clock]: the state is settled and saved
   local what="$1" running="$2" t_kill age
-  sleep 1.2  # one more autosave; no state changes from here to the kill but the clock's
+  next_save || fail "round $((rounds + 1)) ($what): no autosave within 3 s"  # no state changes from here to the kill but the clock's
   board_shot "$work/before"
-  [ -n "$shots" ] && cp "$work/shot.png" "$shots/round$((rounds + 1))-before.png"
+  keep_shot "round$((rounds + 1))-before" "$work/shot.png"
   sleep "$(printf '0.%03d' $((RANDOM % 1000)))"  # a moment anywhere in the autosave's second
   kill -9 "$pid"; t_kill=$(date +%s%N)
-  wait "$pid" 2>/dev/null || true; pid=""
+  stop_program
   age=$(( (t_kill - $(date -r "$file" +%s%N)) / 1000000 ))
   cp "$file" "$work/last.db"
   whole "$work/last.db" || fail "round $((rounds + 1)) ($what): the file left by the kill is not whole"
   # A second, with room for a loaded machine; the figure is printed.
   [ "$age" -le 3000 ] || fail "round $((rounds + 1)) ($what): the last save was $age ms old at the kill"
-  local before; before=$(inode)
+  local before; before=$(inode "$file")
   start
-  wait_save "$before" || fail "round $((rounds + 1)) ($what): no autosave within 3 s of the restart"
+  wait_change "$file" "$before" || fail "round $((rounds + 1)) ($what): no autosave within 3 s of the restart"
   cmp -s "$work/last.db" "$file" || {
     diff <(tr -d '\r' < "$work/last.db" | iconv -f GB18030 -t UTF-8) <(state) | head -n 10 || true
     fail "round $((rounds + 1)) ($what): the restarted program does not hold the state of the last save"
   }
   [ "$bx $by $bw $bh" = "$target_x $target_y 621 454" ] ||
     fail "round $((rounds + 1)) ($what): the scoreboard came back at $bx,$by ${bw}x$bh"
-  sleep 0.3
-  board_shot "$work/after"
-  [ -n "$shots" ] && cp "$work/shot.png" "$shots/round$((rounds + 1))-after.png"
-  local differ; differ=$(same_parts "$work/before" "$work/after")
+  # Drawn when its parts show what they showed before the kill.
+  local differ=""
+  drawn() { board_shot "$work/after"; differ=$(same_parts "$work/before" "$work/after"); [ -z "$differ" ]; }
+  wait_until 3 drawn || true
+  keep_shot "round$((rounds + 1))-after" "$work/shot.png"
   [ -z "$differ" ] || fail "round $((rounds + 1)) ($what): the scoreboard shows other $differ after the restart"
   # The clock stands still at the saved second: red digits, none green.
   local red green
@@ -280,7 +228,7 @@ kill_round() {  # what, running|stopped, [same-clock]: the state is settled and 
   if [ "$running" = running ]; then
     local left; left=$(field alltime)
     keys space
-    for _ in $(seq 1 30); do [ "$(field alltime)" -lt "$left" ] && break; sleep 0.1; done
+    wait_until 3 runs_below "$left" || true
     [ "$(field alltime)" -lt "$left" ] || fail "round $rounds: Space did not start the clock again after the restart"
     [ "$(field alltime)" -ge $((left - 2)) ] || fail "round $rounds: the clock went on from $(field alltime), not $left"
   fi
@@ -289,8 +237,7 @@ kill_round() {  # what, running|stopped, [same-clock]: the state is settled and 
 # --- Period 1: start with Space (the apply returned the focus to the start button). ---
 sleep 0.4
 keys space
-for _ in $(seq 1 30); do [ "$(field alltime)" -lt 60 ] && break; sleep 0.1; done
-[ "$(field alltime)" -lt 60 ] || fail "Space did not start the clock"
+wait_until 3 runs_below 60 || fail "Space did not start the clock"
 echo "ok: Space started the clock"
 
 # "+2" for the left team, credited to Han Mei in the picker; a foul for Li Lei; a team foul (T).
@@ -300,8 +247,10 @@ keys t
 roster=("A=4|Li Lei|1|0" "A=7|Han Mei|0|2" "A=11|Wang Wu|0|0")
 expect numa1=2 numb1=0 allfan1=2 allfan2=0 -- "${roster[@]}"
 # Time-outs: G pauses the running clock; Space goes on; H the same for the right team.
-keys g; sleep 1.3
-paused=$(field alltime); sleep 1.2
+keys g
+expect puasea=1 -- "${roster[@]}"
+paused=$(field alltime)
+next_save || fail "no autosave within 3 s"
 [ "$(field alltime)" = "$paused" ] || fail "the time-out G did not pause the clock"
 keys space h space
 expect puasea=1 puaseb=1 -- "${roster[@]}"
@@ -330,26 +279,27 @@ kill_round "period 1, clock paused by a time-out" stopped
 keys space
 
 # --- The clock runs down to "0.0": horn, frame lines red; 5 s later period 2 is set up. ---
-for _ in $(seq 1 700); do [ "$(field alltime)" = 0 ] && break; sleep 0.1; done
-[ "$(field alltime)" = 0 ] || fail "the clock did not reach 0 (alltime=$(field alltime))"
+run_out() { [ "$(field alltime)" = 0 ]; }
+wait_until 70 run_out || fail "the clock did not reach 0 (alltime=$(field alltime))"
 # The frame line between the left roster and the middle column.
 line_strip() {
-  import -window root "$work/shot.png"
+  screen_shot
   convert "$work/shot.png" -crop "$((16 * bw / 621))x$((300 * bh / 454))+$((bx + 200 * bw / 621))+$((by + 150 * bh / 454))" \
     +repage "$1"
 }
 # The last second runs in tenths; at "0.0" the lines turn red.
-for _ in $(seq 1 30); do
+lines_red() {
   line_strip "$work/over.png"
   over_red=$(pixels "$work/over.png" "rgb(255,0,0)") over_green=$(pixels "$work/over.png" "rgb(0,255,0)")
-  [ "$over_red" -gt 300 ] && [ "$over_red" -gt $((10 * over_green)) ] && break
-  sleep 0.1
-done
-keep_shot period-over
-for _ in $(seq 1 80); do [ "$(field sun)" = 2 ] && break; sleep 0.1; done
+  [ "$over_red" -gt 300 ] && [ "$over_red" -gt $((10 * over_green)) ]
+}
+wait_until 3 lines_red || true
+keep_shot period-over "$work/shot.png"
+next_period() { [ "$(field sun)" = 2 ]; }
+wait_until 8 next_period || true
 expect sun=2 alltime=60 allfan1=0 allfan2=0 numa1=3 numb1=4 puasea=2 puaseb=1 -- "${roster[@]}"
 line_strip "$work/next.png"
-keep_shot period-2
+keep_shot period-2 "$work/shot.png"
 next_red=$(pixels "$work/next.png" "rgb(255,0,0)") next_green=$(pixels "$work/next.png" "rgb(0,255,0)")
 [ "$over_red" -gt 300 ] && [ "$over_red" -gt $((10 * over_green)) ] && [ "$next_green" -gt 300 ] &&
   [ "$next_green" -gt $((10 * next_red)) ] ||
@@ -359,8 +309,7 @@ kill_round "period 2 set up, clock stopped" stopped same-clock
 
 # --- Period 2: Space, a point with the key 1, then a kill while the clock runs. ---
 keys space 1
-for _ in $(seq 1 30); do [ "$(field alltime)" -lt 60 ] && break; sleep 0.1; done
-[ "$(field alltime)" -lt 60 ] || fail "Space did not start period 2"
+wait_until 3 runs_below 60 || fail "Space did not start period 2"
 expect sun=2 numa1=4 numb1=4 -- "${roster[@]}"
 kill_round "period 2, clock running" stopped
 
@@ -369,8 +318,8 @@ rm -f data/system.db
 click $exit_button
 click $panel_ok 0.1
 rc=0
-for _ in $(seq 1 50); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
-kill -0 "$pid" 2>/dev/null && fail "\"确定\" on the exit question did not end the program"
+ended() { ! kill -0 "$pid" 2>/dev/null; }
+wait_until 5 ended || fail "\"确定\" on the exit question did not end the program"
 wait "$pid" || rc=$?
 pid=""
 [ "$rc" -eq 0 ] || fail "the program ended with exit code $rc"

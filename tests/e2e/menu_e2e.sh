@@ -3,8 +3,6 @@
 # on the real program in a virtual X server.
 set -euo pipefail
 source "$(dirname "$0")/lib.sh" "$@"
-pid=""
-
 # What the close box of a window manager sends: WM_DELETE_WINDOW. Xvfb runs no window manager.
 cat > "$work/close.c" <<'EOF'
 #include <X11/Xlib.h>
@@ -29,78 +27,65 @@ EOF
 cc=$(command -v cc || command -v gcc || true)
 if [ -n "$cc" ]; then "$cc" -o "$work/close" "$work/close.c" -lX11; else g++ -x c -o "$work/close" "$work/close.c" -lX11; fi
 
-find_window() {
-  for _ in $(seq 1 100); do
-    local w
-    w=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n1 || true)
-    [ -n "$w" ] && { echo "$w"; return 0; }
-    sleep 0.1
-  done
-  return 1
-}
 # Pixels of the panel's yellow inside the console window.
 yellow() {
-  import -window root "$work/shot.png"
+  screen_shot
   convert "$work/shot.png" -crop "${WIDTH}x${HEIGHT}+${X}+${Y}" +repage -fill black +opaque "rgb(255,255,0)" \
     -fill white -opaque "rgb(255,255,0)" -format "%[fx:int(mean*w*h+0.5)]" info:
 }
+# The confirmation panel (its yellow) shown, hidden; the yellow pixels counted last in $seen.
+seen=0
+panel_shown() { seen=$(yellow); [ "$seen" -gt $((base + 10000)) ]; }
+panel_hidden() { seen=$(yellow); [ "$seen" -lt $((base + 1000)) ]; }
+# The console drawn and still: the same yellow twice.
+steady() { local a; a=$(yellow); seen=$(yellow); [ "$a" = "$seen" ]; }
 # A click at a point of the console given in twips (15 to the pixel here).
-click() {
-  xdotool mousemove $((X + $1 / 15)) $((Y + $2 / 15)) click 1
-  sleep 0.7
-}
-close_box() {
-  "$work/close" "$console"
-  sleep 0.7
-}
+click() { click_point $((X + $1 / 15)) $((Y + $2 / 15)); }
+close_box() { "$work/close" "$console"; }
 # Panel buttons and the export button, centres in twips of the console.
 ok_button="3202 2692"
 cancel_button="4432 2692"
 export_button="8085 2265"
 
-cd "$work/program"
-./scoreboard & pid=$!
-console=$(find_window '^2016Trevasco$') || fail "the console did not appear"
-board=$(find_window '^Trevasco$') || fail "the scoreboard did not appear"
+start_program
 # The scoreboard stays on top; it is placed off the console, as the hall's LED area is.
 xdotool windowmove "$board" 1150 0
-sleep 0.5
+wait_until 5 geometry_is "$board" "1150 0 621 454" || fail "the scoreboard did not move off the console"
 eval "$(xdotool getwindowgeometry --shell "$console")"
-base=$(yellow)
+wait_until 5 steady || fail "the console did not settle"
+base=$seen
 
 # The close box asks the exit question and the program keeps running.
 close_box
+wait_until 5 panel_shown || fail "no question after the close box (yellow pixels $base -> $seen)"
 kill -0 "$pid" 2>/dev/null || fail "the close box ended the program"
-[ -n "$(xdotool search --onlyvisible --name '^2016Trevasco$' 2>/dev/null)" ] || fail "the close box closed the console"
-asked=$(yellow)
-[ "$asked" -gt $((base + 10000)) ] || fail "no question after the close box (yellow pixels $base -> $asked)"
-echo "ok: the close box asks (yellow pixels $base -> $asked) and the program runs on"
+window_shown '^2016Trevasco$' || fail "the close box closed the console"
+echo "ok: the close box asks (yellow pixels $base -> $seen) and the program runs on"
 click $cancel_button
-after=$(yellow)
-[ "$after" -lt $((base + 1000)) ] || fail "取消 did not hide the panel (yellow pixels $after)"
+wait_until 5 panel_hidden || fail "取消 did not hide the panel (yellow pixels $seen)"
 echo "ok: 取消 hides the question"
 
 # "导出数据" writes the report under data/ and offers to open it.
 report="data/篮球社团A队 VS 篮球社团B队-($(date +%Y-%-m-%-d)).txt"
 click $export_button
-for _ in $(seq 1 30); do [ -f "$report" ] && break; sleep 0.1; done
-[ -f "$report" ] || fail "no report at $report (data/: $(ls data 2>&1 | tr '\n' ' '))"
+wait_until 3 test -f "$report" || fail "no report at $report (data/: $(ls data 2>&1 | tr '\n' ' '))"
 lines=$(grep -c $'\r$' "$report" || true)
 [ "$lines" -eq 22 ] || fail "the report has $lines CR LF lines, not 22"
 head -c 3 "$report" | grep -q $'\xEF\xBB\xBF' && fail "the report starts with a byte-order mark"
 grep -q "号 码   姓   名      犯规   得分 号 码    姓   名       犯规 得分 " "$report" || fail "no roster header in the report"
-offered=$(yellow)
-[ "$offered" -gt $((base + 10000)) ] || fail "the export did not ask whether to open the report"
+wait_until 5 panel_shown || fail "the export did not ask whether to open the report"
 click $cancel_button
+wait_until 5 panel_hidden || fail "取消 did not hide the offer to open the report"
 echo "ok: 导出数据 wrote $report (22 lines) and asked to open it"
 
 # The close box again, then "确定": the program ends with 0 and has saved its settings.
 rm -f data/system.db
 close_box
+wait_until 5 panel_shown || fail "no question after the second close box"
 click $ok_button
+ended() { ! kill -0 "$pid" 2>/dev/null; }
+wait_until 5 ended || fail "确定 on the exit question did not end the program"
 rc=0
-for _ in $(seq 1 50); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
-kill -0 "$pid" 2>/dev/null && fail "确定 on the exit question did not end the program"
 wait "$pid" || rc=$?
 pid=""
 [ "$rc" -eq 0 ] || fail "the program ended with $rc"

@@ -7,18 +7,8 @@ E2E_SCREEN="-screen 0 1920x1080x24 -noreset"
 source "$(dirname "$0")/lib.sh" "$@"
 export HOME="$work/home" XDG_DATA_HOME="$work/home/.local/share" XDG_RUNTIME_DIR="$work/run"
 mkdir -p "$XDG_RUNTIME_DIR"
-pid=""
 chmod 700 "$XDG_RUNTIME_DIR"
 
-window_of() {
-  for _ in $(seq 1 100); do
-    local id
-    id=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n1 || true)
-    [ -n "$id" ] && { echo "$id"; return 0; }
-    sleep 0.1
-  done
-  return 1
-}
 # The box of the frame lines' green inside the window: "width height left top".
 green_box() {
   import -window root "$work/shot.png"
@@ -26,23 +16,16 @@ green_box() {
     -format "%w %h %X %Y" info: | tr -d '+'
 }
 expect_geometry() {  # window, expected "left top width height", what
-  local got=""
-  for _ in $(seq 1 50); do
-    got=$(geometry "$1")
-    [ "$got" = "$2" ] && return 0
-    sleep 0.1
-  done
-  fail "$3: geometry $got, expected $2"
+  wait_until 5 geometry_is "$1" "$2" || fail "$3: geometry $(geometry "$1"), expected $2"
 }
 
 start() {  # folder, extra environment...
   local dir="$1"; shift
-  rm -rf "$dir"; cp -r "$program" "$dir"
+  program_copy "$dir"
   (cd "$dir" && exec env "$@" ./scoreboard) & pid=$!
-  console=$(window_of '^2016Trevasco$') || fail "the console did not appear ($*)"
-  board=$(window_of '^Trevasco$') || fail "the scoreboard did not appear ($*)"
+  console=$(find_window '^2016Trevasco$') || fail "the console did not appear ($*)"
+  board=$(find_window '^Trevasco$') || fail "the scoreboard did not appear ($*)"
 }
-stop() { kill -9 "$pid" 2>/dev/null || true; wait "$pid" 2>/dev/null || true; pid=""; }
 
 # tpp: twips per pixel of the run. The scoreboard starts at 7755, 4590, 9315 x 6810 twips and the
 # console is 8790 x 4935 twips; once sized to 768 x 448 the frame lines reach the window's left,
@@ -55,11 +38,14 @@ check_run() {
   [ "$(echo "$cg" | cut -d' ' -f3-4)" = "$(px 8790) $(px 4935)" ] || fail "$what: console size $cg"
   xdotool windowsize --sync "$board" 768 448 2>/dev/null || xdotool windowsize "$board" 768 448
   expect_geometry "$board" "$(px 7755) $(px 4590) 768 448" "$what: scoreboard sized by the window system"
-  sleep 0.5
-  local gb; gb=$(green_box $(px 7755) $(px 4590) 768 448)
-  read -r gw gh gx gy <<<"$gb"
-  [ $((gx + gw)) -ge 764 ] && [ $((gy + gh)) -ge 444 ] && [ "$gx" -le 4 ] && [ "$gw" -le 768 ] ||
-    fail "$what: the layout does not fill 768 x 448 (frame lines $gb)"
+  local gb=""
+  fills() {
+    gb=$(green_box "$(px 7755)" "$(px 4590)" 768 448)
+    read -r gw gh gx gy <<<"$gb"
+    [ $((gx + gw)) -ge 764 ] && [ $((gy + gh)) -ge 444 ] && [ "$gx" -le 4 ] && [ "$gw" -le 768 ]
+  }
+  # Laid out again once the new size has come.
+  wait_until 5 fills || fail "$what: the layout does not fill 768 x 448 (frame lines $gb)"
   echo "ok: $what: scoreboard at $(px 7755),$(px 4590) $(px 9315)x$(px 6810), sized to 768x448 by the window system and laid out (lines $gb)"
 }
 
@@ -67,14 +53,14 @@ check_run() {
 start "$work/p1" QT_SCALE_FACTOR=2 QT_SCREEN_SCALE_FACTORS=2 QT_QPA_PLATFORM=wayland \
   WAYLAND_DISPLAY=wayland-e2e-absent XDG_SESSION_TYPE=wayland
 check_run "QT_SCALE_FACTOR=2 under a Wayland session" 15
-stop
+stop_program
 
 # A 144-dpi X server: ten twips per pixel.
 if command -v xprop >/dev/null; then
   xprop -root -f RESOURCE_MANAGER 8s -set RESOURCE_MANAGER $'Xft.dpi:\t144\n'
   start "$work/p2"
   check_run "Xft.dpi 144" 10
-  stop
+  stop_program
   xprop -root -remove RESOURCE_MANAGER
 else
   echo "skip: no xprop to give the X server 144 dpi"

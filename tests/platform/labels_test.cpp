@@ -9,6 +9,7 @@
 #include "platform/screen.h"
 #include "platform/window.h"
 #include "support/testenv.h"
+#include "support/casename.h"
 
 using namespace platform;
 
@@ -65,7 +66,11 @@ INSTANTIATE_TEST_SUITE_P(Faces, LabelInk,
                                            InkCase{"黑体", true, "篮球社团A队"}, InkCase{"宋体", true, "犯规"},
                                            InkCase{"黑体", true, "100"}, InkCase{"宋体", false, "队员12"},
                                            InkCase{"DS-Digital", true, "12:00"}, InkCase{"黑体", true, "<<"},
-                                           InkCase{"Tahoma", false, "Wj"}));
+                                           InkCase{"Tahoma", false, "Wj"}),
+                         [](const auto& info) {
+                             return casename::value(info.param.face) + (info.param.bold ? "_bold_" : "_") +
+                                    casename::value(info.param.caption);
+                         });
 
 TEST(LabelInk, EmptyCaptionHasNoWidth) {
     TestEnv env;

@@ -14,6 +14,7 @@
 #include "platform/timer.h"
 #include "platform/window.h"
 #include "support/testenv.h"
+#include "support/casename.h"
 
 using namespace platform;
 
@@ -170,7 +171,8 @@ INSTANTIATE_TEST_SUITE_P(
                               true},
                       EndCase{"destroyed by its close handler", [](Window*& w) { w->requestClose(); }, true},
                       EndCase{"destroyed by its button's click",
-                              [](Window*& w) { w->findChild<PushButton*>()->click(); }, true}));
+                              [](Window*& w) { w->findChild<PushButton*>()->click(); }, true}),
+    [](const auto& info) { return casename::words(info.param.what); });
 
 TEST(Modal, NestedDialogsEachEndTheirOwnLoop) {
     TestEnv env;
@@ -346,6 +348,7 @@ INSTANTIATE_TEST_SUITE_P(
         DesktopCase{"Wayland chosen by the user", {{"DISPLAY", ":0"}, {"XDG_SESSION_TYPE", "wayland"}, {"QT_QPA_PLATFORM", "wayland;xcb"}}, "xcb"},
         DesktopCase{"Wayland without an X server", {{"WAYLAND_DISPLAY", "wayland-0"}}, nullptr},
         DesktopCase{"offscreen under Wayland", {{"DISPLAY", ":0"}, {"WAYLAND_DISPLAY", "w"}, {"QT_QPA_PLATFORM", "offscreen"}}, "offscreen"},
-        DesktopCase{"auto scale factor", {{"QT_AUTO_SCREEN_SCALE_FACTOR", "1"}, {"QT_ENABLE_HIGHDPI_SCALING", "1"}}, nullptr}));
+        DesktopCase{"auto scale factor", {{"QT_AUTO_SCREEN_SCALE_FACTOR", "1"}, {"QT_ENABLE_HIGHDPI_SCALING", "1"}}, nullptr}),
+    [](const auto& info) { return casename::words(info.param.what); });
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "common/blanks.h"
 #include "common/codepage.h"
 #include "support/testenv.h"
+#include "support/casename.h"
 
 inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
 

@@ -4,6 +4,7 @@
 #include "support/casename.h"
 #include "support/typing.h"
 #include "teamstest.h"
+#include "support/casename.h"
 
 namespace {
 
