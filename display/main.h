@@ -30,9 +30,12 @@ public:
 // The five foul marks of one roster row; a mark that does not exist yet is null.
 using FoulBoxes = std::array<platform::Shape*, 5>;
 
-// Font sizes every fit stays within; a size set outside them is refused.
-inline constexpr float kFontFloor = 1.0f;
+// Font sizes every fit stays within. At the floor the smallest text is still readable (about
+// nine pixels high at 96 dpi); a label that does not fit at it overflows its box.
+inline constexpr float kFontFloor = 7.0f;
 inline constexpr float kFontCeiling = 2048.0f;
+// A size set outside what the window system draws is refused.
+inline constexpr float kFontSmallest = 1.0f;
 
 // The date label's text: the short date, a blank and the long time of the locale without
 // its time zone; at 00:00:00 the date alone.

@@ -37,9 +37,10 @@ inline void y1(platform::Line* l, double v) {
 inline void y2(platform::Line* l, double v) {
     if (l && finite(v)) l->setY2(float(v));
 }
-// A font size outside the floor and the ceiling is refused.
+// A font size the window system does not draw is refused. A size passed on may lie below the
+// floor of the fits (the arrows are the shot clock's size less 7 points).
 inline void fontSize(platform::Control* c, double pt) {
-    if (!c || !finite(pt) || pt < kFontFloor || pt > kFontCeiling) return;
+    if (!c || !finite(pt) || pt < kFontSmallest || pt > kFontCeiling) return;
     if (c->fontSize() != float(pt)) c->setFontSize(float(pt));
 }
 

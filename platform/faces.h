@@ -2,6 +2,7 @@
 #include <QFont>
 #include <QRectF>
 #include <QSizeF>
+#include <QStringList>
 #include <functional>
 
 #include "types.h"
@@ -10,7 +11,13 @@ namespace platform {
 
 // The Qt font for a face the program names, with substitution for faces not installed.
 QFont qtFont(const Font& f);
+// The family a face the program names is drawn in, as Qt lists it.
 QString installedFamily(const QString& name);
+// The installed family going by a name in any of the languages its face gives (Qt lists each
+// family by its name in the desktop's language), as Qt lists it; empty when none does.
+QString listedFamily(const QString& name);
+// The first of the names that an installed family goes by, as Qt lists it; empty when none.
+QString firstListed(const QStringList& names);
 
 // How an autosizing label lays out its caption, in twips from the label's top-left: the extent
 // covers the caption's advance box and the ink of its glyphs (synthetic bold included) with
@@ -23,7 +30,7 @@ struct TextLayout {
 TextLayout layoutText(const QString& text, const Font& font);
 // The ink of a caption in its label; with a replaced measure, the whole extent.
 QRectF inkRect(const QString& text, const Font& font);
-// True when a face the program names is drawn by a stand-in.
+// True when no installed face goes by a name the program gives, so a stand-in draws it.
 bool isStandIn(const QString& name);
 // Tests: draw a face by the given family (empty restores the installed mapping).
 void setFamilyFor(const QString& name, const QString& family);

@@ -272,12 +272,12 @@ INSTANTIATE_TEST_SUITE_P(
     Layout, Guards,
     ::testing::Values(GuardCase{"title at 4", kTitleSample, 4, 11520, 4},
                       GuardCase{"title at 3", kTitleSample, 3, 11520, 3},
-                      GuardCase{"title above 4", kTitleSample, 4.25f, 11520, 1.25f},
+                      GuardCase{"title above 4", kTitleSample, 12.25f, 11520, 7.25f},
                       GuardCase{"VS at 4", QStringLiteral("VS"), 4, 11520, 4},
-                      GuardCase{"VS above 4", QStringLiteral("VS"), 27.75f, 11520, 1.75f},
+                      GuardCase{"VS above 4", QStringLiteral("VS"), 27.75f, 11520, 7.75f},
                       GuardCase{"officials, F33.Left 390", QStringLiteral("主裁判:裁判裁判"), 10.5f, 1800, 10.5f},
                       GuardCase{"officials, F33.Left 400", QStringLiteral("主裁判:裁判裁判"), 10.5f, 1860, 10.5f},
-                      GuardCase{"officials, F33.Left 402.5", QStringLiteral("主裁判:裁判裁判"), 10.5f, 1875, 1.5f}),
+                      GuardCase{"officials, F33.Left 402.5", QStringLiteral("主裁判:裁判裁判"), 10.5f, 1875, 7.5f}),
     [](const auto& info) { return casename::words(info.param.what); });
 
 TEST_F(Layout, RunsOnEverySizeChangeAndNeverOnAMove) {
@@ -352,7 +352,10 @@ void expectSizesInRange(display::main& m) {
     EXPECT_EQ(labels.size(), 6 * 12 + 22);  // the roster rows and the other labels, no frame or shape
     for (int i = 1; i <= 8; ++i) labels << m.zlab[i];
     for (auto* l : labels) {
-        EXPECT_GE(l->fontSize(), display::kFontFloor) << l->caption().toStdString();
+        // The arrows take the shot clock's size less 7 points, and the shot clock is fitted and
+        // then set 6 points larger.
+        const bool arrow = l == m.vslab[1] || l == m.vslab[2];
+        EXPECT_GE(l->fontSize(), display::kFontFloor - (arrow ? 1 : 0)) << l->caption().toStdString();
         EXPECT_LE(l->fontSize(), display::kFontCeiling) << l->caption().toStdString();
     }
 }
@@ -367,8 +370,12 @@ TEST_F(Layout, TinyWindowsEnd) {
         resize(w, h);
         EXPECT_EQ(link.saves, ++saves);
         expectSizesInRange(*board);
+        // A size passed on below the floor is set, not refused (which would leave the arrows
+        // at the size of an earlier, larger pass).
+        EXPECT_FLOAT_EQ(board->vslab[1]->fontSize(), board->lab24->fontSize() - 7);
+        EXPECT_FLOAT_EQ(board->vslab[2]->fontSize(), board->vslab[1]->fontSize());
     }
-    EXPECT_FLOAT_EQ(board->zlab[6]->fontSize(), 1.25f);  // the title's shrink ended at the floor
+    EXPECT_FLOAT_EQ(board->zlab[6]->fontSize(), 7.25f);  // the title's shrink ended at the floor
 }
 
 TEST_F(Layout, HugeWindowEnds) {

@@ -1,25 +1,14 @@
-// The scoreboard as the LED panel shows it: no stroke of a caption is cut at its label's edge.
-#include <QImage>
-#include <QPainter>
+// The scoreboard as the LED panel shows it: no stroke of a caption is cut at its label's edge,
+// and every caption draws readably, on landscape, portrait and tiny panels.
+#include <QFontInfo>
 
 #include "board.h"
 #include "platform/screen.h"
+#include "support/ink.h"
 
 namespace {
 
 class NoCut : public BoardTest, public ::testing::WithParamInterface<std::pair<int, int>> {};
-
-// The pixels a label inks, drawn alone on a transparent surface.
-QRect inked(platform::Label* l) {
-    QImage img(l->size(), QImage::Format_ARGB32_Premultiplied);
-    img.fill(Qt::transparent);
-    l->render(&img, QPoint(), QRegion(), QWidget::RenderFlags());
-    QRect box;
-    for (int y = 0; y < img.height(); ++y)
-        for (int x = 0; x < img.width(); ++x)
-            if (qAlpha(img.pixel(x, y)) > 0) box |= QRect(x, y, 1, 1);
-    return box;
-}
 
 TEST_P(NoCut, NoGlyphTouchesItsLabelsEdge) {
     makeBoard();
@@ -34,13 +23,18 @@ TEST_P(NoCut, NoGlyphTouchesItsLabelsEdge) {
     int checked = 0;
     for (auto* l : m.F22->findChildren<platform::Label*>()) {
         if (!l->visible() || l->caption().trimmed().isEmpty()) continue;
-        SCOPED_TRACE(l->caption().toStdString());
-        const QRect ink = inked(l);
-        ASSERT_FALSE(ink.isEmpty());
+        SCOPED_TRACE(testing::Message() << l->caption().toStdString() << " at " << l->fontSize() << " pt");
+        // The caption drawn without a clip lies inside its label with a pixel to spare, and
+        // the label paints it there.
+        const Ink free = unclippedInk(*l), painted = paintedInk(*l);
+        ASSERT_FALSE(free.box.isEmpty());
         const QRect inner = l->rect().adjusted(1, 1, -1, -1);
-        EXPECT_TRUE(inner.contains(ink)) << "ink " << ink.x() << "," << ink.y() << " " << ink.width() << "x"
-                                         << ink.height() << " in " << l->QWidget::width() << "x"
-                                         << l->QWidget::height();
+        EXPECT_TRUE(inner.contains(free.box)) << "ink " << free.box.x() << "," << free.box.y() << " " << free.box.width()
+                                              << "x" << free.box.height() << " in " << l->QWidget::width() << "x"
+                                              << l->QWidget::height();
+        EXPECT_EQ(painted.box, free.box);
+        // Readable: at least eight pixels to the em, however small the panel.
+        EXPECT_GE(QFontInfo(platform::qtFont(l->fontSpec())).pixelSize(), 8);
         ++checked;
     }
     EXPECT_GT(checked, 40);
@@ -52,7 +46,8 @@ TEST_P(NoCut, NoGlyphTouchesItsLabelsEdge) {
 
 INSTANTIATE_TEST_SUITE_P(Sizes, NoCut,
                          ::testing::Values(std::pair{768, 448}, std::pair{1280, 720}, std::pair{1920, 1080},
-                                           std::pair{320, 240}),
+                                           std::pair{1536, 896}, std::pair{320, 240}, std::pair{600, 900},
+                                           std::pair{480, 800}, std::pair{1080, 1920}, std::pair{128, 64}),
                          [](const auto& info) {
                              return std::to_string(info.param.first) + "x" + std::to_string(info.param.second);
                          });
