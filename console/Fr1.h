@@ -8,6 +8,7 @@
 #include "console/matchstate.h"
 #include "display/main.h"
 #include "platform/controls.h"
+#include "platform/input.h"
 #include "platform/timer.h"
 #include "platform/window.h"
 
@@ -172,6 +173,7 @@ public:
 
     // ---- hotkeys, focus and console window (hotkeys.cpp) ----
     float dragx = 0, dragy = 0;  // where a button last went down on a drag source, twips
+    platform::DragAnchor dragAnchor;  // that point within the console window
     void Form_KeyDown(int& keyCode, int shift);
     void Form_Resize();
     void Timer9_Timer();

@@ -113,15 +113,16 @@ void Fr1::dragSource(platform::Control* source) {
 void Fr1::dragDown(const platform::MouseArgs& a) {
     dragx = a.x;
     dragy = a.y;
-}
-
-void Fr1::dragMove(const platform::MouseArgs& a) {
-    if (a.button != platform::LeftButton) return;  // the left button alone
     // The window system may have moved the console by its title bar: start from where it is.
     const float tx = platform::twipsPerPixelX(), ty = platform::twipsPerPixelY();
     const float curLeft = isVisible() ? pos().x() * tx : left();
     const float curTop = isVisible() ? pos().y() * ty : top();
-    moveTwips(curLeft - dragx + a.x, curTop - dragy + a.y, width(), height());
+    dragAnchor.press(a, dragx, dragy, curLeft, curTop);
+}
+
+void Fr1::dragMove(const platform::MouseArgs& a) {
+    if (a.button != platform::LeftButton) return;  // the left button alone
+    moveTwips(dragAnchor.left(a), dragAnchor.top(a), width(), height());
 }
 
 void Fr1::Form_Resize() {

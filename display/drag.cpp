@@ -27,14 +27,14 @@ void main::wireDrag() {
 void main::dragDown(const platform::MouseArgs& a) {
     grabx = a.x;
     graby = a.y;
+    anchor_.press(a, grabx, graby, left(), top());
 }
 
 void main::dragMove(const platform::MouseArgs& a) {
     if (!console_ || !console_->dragAllowed()) return;
     if (a.button != platform::LeftButton) return;
-    // The source moves with the window, so its point stays under the pointer. Only the
-    // position changes: no layout pass runs.
-    const float l = left() - grabx + a.x, t = top() - graby + a.y;
+    // The press point stays under the pointer. Only the position changes: no layout pass runs.
+    const float l = anchor_.left(a), t = anchor_.top(a);
     if (std::isfinite(l) && std::isfinite(t)) moveTwips(l, t, width(), height());
     frset& d = frsetDialog();
     d.T1[0]->setText(wholeText(left()));

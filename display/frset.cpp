@@ -109,10 +109,11 @@ frset::frset(main& board, ConsoleLink* console) : board_(board), console_(consol
     onMouseDown = [this](const platform::MouseArgs& a) {
         if (auto x = whole32(a.x)) downx = *x;
         if (auto y = whole32(a.y)) downy = *y;
+        anchor_.press(a, float(downx), float(downy), left(), top());
     };
     onMouseMove = [this](const platform::MouseArgs& a) {
         if (a.button != platform::LeftButton) return;
-        moveTwips(left() - float(downx) + a.x, top() - float(downy) + a.y, width(), height());
+        moveTwips(anchor_.left(a), anchor_.top(a), width(), height());
     };
     onClosed = [this] { closeDialog(); };
 }

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "platform/controls.h"
+#include "platform/input.h"
 #include "platform/window.h"
 
 namespace display {
@@ -57,6 +58,7 @@ private:
 
     main& board_;
     ConsoleLink* console_;
+    platform::DragAnchor anchor_;  // the press point within the dialog
     bool autosaveOff_ = false;
     bool closing_ = false;
 };

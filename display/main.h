@@ -6,6 +6,7 @@
 #include <functional>
 
 #include "platform/controls.h"
+#include "platform/input.h"
 #include "platform/timer.h"
 #include "platform/window.h"
 
@@ -101,6 +102,7 @@ public:
 
 private:
     void wireDrag();
+    platform::DragAnchor anchor_;  // the press point within the window
     frset* frset_ = nullptr;
 
     // Places every element for a drawing area of w x h twips. With fit off the fonts keep

@@ -1,6 +1,7 @@
 #include "input.h"
 
 #include <QKeyEvent>
+#include <cmath>
 
 #include "controls.h"
 #include "screen.h"
@@ -30,8 +31,20 @@ MouseArgs mouseArgs(const QMouseEvent* e, QPointF pos) {
     a.shift = shiftOf(e->modifiers());
     a.x = float(pos.x()) * twipsPerPixelX();
     a.y = float(pos.y()) * twipsPerPixelY();
+    a.screenX = float(e->globalPosition().x()) * twipsPerPixelX();
+    a.screenY = float(e->globalPosition().y()) * twipsPerPixelY();
     a.button = e->type() == QEvent::MouseMove ? buttonsOf(e->buttons()) : buttonOf(e->button());
     return a;
+}
+
+void DragAnchor::press(const MouseArgs& a, float grabX, float grabY, float windowLeft, float windowTop) {
+    // The part's corner on the screen, at a whole pixel as every widget stands (Qt hands a
+    // widget the pointer's screen place rounded, the point relative to it perhaps not).
+    const float tx = twipsPerPixelX(), ty = twipsPerPixelY();
+    const float cornerX = std::round((a.screenX - a.x) / tx) * tx;
+    const float cornerY = std::round((a.screenY - a.y) / ty) * ty;
+    offsetX_ = cornerX + grabX - windowLeft;
+    offsetY_ = cornerY + grabY - windowTop;
 }
 
 void runMouseHandlers(const QMouseEvent* e, QPointF pos, const MouseHandler& down, const MouseHandler& move,

@@ -23,6 +23,8 @@ struct MouseArgs {
     int shift = 0;
     float x = 0;     // twips, in the receiving control's coordinates
     float y = 0;
+    float screenX = 0;  // twips, the pointer on the screen
+    float screenY = 0;
 };
 
 // Key codes handed to key handlers (the classic desktop virtual-key numbers).

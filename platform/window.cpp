@@ -8,6 +8,7 @@
 #include <QPainter>
 #include <QPointer>
 #include <QScreen>
+#include <QWindow>
 #include <algorithm>
 
 #include "controls.h"
@@ -106,7 +107,20 @@ void Window::applyGeometry() {
         pending_.push_back(s);
         if (pending_.size() > 16) pending_.erase(pending_.begin());
     }
-    move(toPxX(left_), toPxY(top_));
+    // A window manager confirms each place asked, perhaps after newer ones were asked; without
+    // one nothing is confirmed, so only the latest places are remembered.
+    const QPoint p(toPxX(left_), toPxY(top_));
+    if (isVisible()) {
+        if (p != pos()) {
+            pendingPlaces_.push_back(p);
+            if (pendingPlaces_.size() > 64) pendingPlaces_.erase(pendingPlaces_.begin());
+        } else if (staleQtPlace_ && windowHandle()) {
+            // Qt holds the window for being here already and would send nothing.
+            windowHandle()->setFramePosition(p);
+        }
+        staleQtPlace_ = false;
+    }
+    move(p);
     resize(s);
     if (border_ != Border::Sizable) setFixedSize(s);
     applying_ = false;
@@ -182,10 +196,21 @@ void Window::hideEvent(QHideEvent* e) {
 
 void Window::moveEvent(QMoveEvent* e) {
     QWidget::moveEvent(e);
-    if (applying_ || !isVisible() || border_ != Border::None) return;
+    if (applying_ || !isVisible()) return;
+    const QPoint p = e->pos();
+    auto it = std::find(pendingPlaces_.begin(), pendingPlaces_.end(), p);
+    if (it != pendingPlaces_.end()) {
+        // An answer to a place asked, perhaps before the last one: that one is still to come.
+        pendingPlaces_.erase(pendingPlaces_.begin(), it + 1);
+        staleQtPlace_ = p != QPoint(toPxX(left_), toPxY(top_));
+        return;
+    }
+    pendingPlaces_.clear();
+    staleQtPlace_ = false;
     // A frameless window moved by the window system keeps its twips in step.
-    left_ = pos().x() * twipsPerPixelX();
-    top_ = pos().y() * twipsPerPixelY();
+    if (border_ != Border::None) return;
+    left_ = p.x() * twipsPerPixelX();
+    top_ = p.y() * twipsPerPixelY();
 }
 
 void Window::resizeEvent(QResizeEvent* e) {

@@ -92,6 +92,8 @@ private:
     bool applying_ = false;
     bool shownOnce_ = false;
     std::vector<QSize> pending_;  // sizes asked of the window system, not yet confirmed
+    std::vector<QPoint> pendingPlaces_;  // places asked of it, not yet confirmed
+    bool staleQtPlace_ = false;  // a late answer left Qt's idea of the place behind the last asked
     QEventLoop* loop_ = nullptr;
 };
 

@@ -377,7 +377,8 @@ TEST_F(Hotkeys, FocusOnlyInputsAndTimer9) {
 }
 
 // Drags on the four sources: only the left button alone moves the console, by the mouse's
-// movement.
+// movement on the screen, also when the point relative to the source comes from where the
+// window stood before it moved (as the window system reports a quick drag).
 TEST_F(Hotkeys, DragWithTheLeftButtonAloneMovesByTheMouse) {
     struct Source {
         const char* name;
@@ -393,15 +394,23 @@ TEST_F(Hotkeys, DragWithTheLeftButtonAloneMovesByTheMouse) {
         SCOPED_TRACE(s.name);
         ASSERT_TRUE(s.down && s.move);
         const float left = f.left(), top = f.top();
-        s.down({platform::LeftButton, 0, 300, 150});
-        s.move({platform::RightButton, 0, 600, 450});
-        s.move({platform::LeftButton | platform::RightButton, 0, 600, 450});
+        // x, y relative to the source as it stood at the press; sx, sy: the pointer's move.
+        auto mouse = [&](int button, float x, float y, float sx, float sy) {
+            return platform::MouseArgs{button, 0, x, y, left + 300 + sx, top + 150 + sy};
+        };
+        s.down(mouse(platform::LeftButton, 300, 150, 0, 0));
+        s.move(mouse(platform::RightButton, 600, 450, 300, 300));
+        s.move(mouse(platform::LeftButton | platform::RightButton, 600, 450, 300, 300));
         EXPECT_NEAR(f.left(), left, 15);
         EXPECT_NEAR(f.top(), top, 15);
-        s.move({platform::LeftButton, 0, 450, 90});  // 150 right, 60 up
+        s.move(mouse(platform::LeftButton, 450, 90, 150, -60));  // 150 right, 60 up
         EXPECT_NEAR(f.left(), left + 150, 15);
         EXPECT_NEAR(f.top(), top - 60, 15);
+        for (int i = 2; i <= 10; ++i) s.move(mouse(platform::LeftButton, 300 + 150.0f * i, 150 - 60.0f * i, 150.0f * i, -60.0f * i));
+        EXPECT_NEAR(f.left(), left + 1500, 15);
+        EXPECT_NEAR(f.top(), top - 600, 15);
         EXPECT_FLOAT_EQ(f.width(), 8790);
+        f.moveTwips(left, top, f.width(), f.height());
     }
     // The pages are no drag sources.
     EXPECT_FALSE(f.F1->onMouseMove);

@@ -4,6 +4,7 @@
 #include <QCoreApplication>
 #include <QMouseEvent>
 #include <QPointer>
+#include <algorithm>
 #include <vector>
 
 #include "board.h"
@@ -62,7 +63,7 @@ protected:
     // Mouse events in twips of the receiving widget, as the window system delivers them.
     static void mouse(QWidget* w, QEvent::Type type, float x, float y, Qt::MouseButton button, Qt::MouseButtons held) {
         const QPointF local(x / platform::twipsPerPixelX(), y / platform::twipsPerPixelY());
-        QMouseEvent e(type, local, w->mapToGlobal(local), button, held, Qt::NoModifier);
+        QMouseEvent e(type, local, QPointF(w->mapToGlobal(QPoint(0, 0))) + local, button, held, Qt::NoModifier);
         QCoreApplication::sendEvent(w, &e);
     }
     static void press(QWidget* w, float x, float y, Qt::MouseButton b = Qt::LeftButton) {
@@ -73,6 +74,27 @@ protected:
     }
     static void release(QWidget* w, float x, float y, Qt::MouseButton b = Qt::LeftButton) {
         mouse(w, QEvent::MouseButtonRelease, x, y, b, Qt::NoButton);
+    }
+    // A move as the window system reports it during a quick drag: the pointer's place on the
+    // screen (pixels) is exact, while the point relative to the part is taken from where the
+    // window stood some moves before.
+    static void moveWhileLagging(QWidget* w, QPoint screen, QPoint windowThen) {
+        const QPoint part = w->mapTo(w->window(), QPoint(0, 0));
+        QMouseEvent e(QEvent::MouseMove, QPointF(screen - windowThen - part), QPointF(screen), Qt::NoButton,
+                      Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(w, &e);
+    }
+    // 40 moves of 3, 2 pixels from the press point, each reported from where the window stood
+    // `behind` moves before (0: where it stands).
+    static void quickDrag(QWidget* w, QPoint pressed, int behind) {
+        QWidget* window = w->window();
+        const QPoint start = w->mapToGlobal(pressed);
+        std::vector<QPoint> places{window->pos()};
+        for (int i = 1; i <= 40; ++i) {
+            const QPoint then = places[std::max<int>(0, int(places.size()) - 1 - behind)];
+            moveWhileLagging(w, start + QPoint(3 * i, 2 * i), then);
+            places.push_back(window->pos());
+        }
     }
 
     TestEnv env;

@@ -53,6 +53,29 @@ TEST_F(Drag, EverySourceMovesTheWindowUnderThePointer) {
     }
 }
 
+// However far behind the window system reports the pointer relative to the moving window, the
+// board ends with the press point under the pointer, shows that place and saves it.
+TEST_F(Drag, AQuickDragKeepsThePressPointUnderThePointer) {
+    for (const auto& s : kSources) {
+        for (int behind : {0, 1, 3, 40}) {
+            SCOPED_TRACE(std::string(s.what) + ", reported " + std::to_string(behind) + " moves behind");
+            place(7755, 4590, 11520, 6720);
+            QWidget* w = s.get(*board);
+            press(w, 90, 60);
+            quickDrag(w, QPoint(6, 4), behind);
+            EXPECT_EQ(geometry(), (SavedGeometry{7755 + 40 * 45, 4590 + 40 * 30, 11520, 6720}));
+            EXPECT_EQ(board->frsetDialog().T1[0]->text(), QStringLiteral("9555"));
+            EXPECT_EQ(board->frsetDialog().T1[1]->text(), QStringLiteral("5790"));
+            release(w, 90, 60);
+            if (s.releaseSaves) {
+                EXPECT_EQ(link.saved, (std::vector<SavedGeometry>{{9555, 5790, 11520, 6720}}));
+            }
+            board->frsetDialog().closeDialog();
+            flushDeletes();
+        }
+    }
+}
+
 TEST_F(Drag, OtherElementsStartNothing) {
     board->noframe();
     for (QWidget* w : std::initializer_list<QWidget*>{board->datalab[0], board->timelab, board->ballnamelab[0],
@@ -150,16 +173,16 @@ TEST_F(Drag, TheBoxesFollowWhileTheDialogIsShown) {
 
 TEST_F(Drag, FarPositionsAndTheGrabKeptBetweenDrags) {
     press(board->F22, 45, 30);
-    moveTo(board->F22, 45 + 40000 - 7755, 30 + 33000 - 4590);
-    EXPECT_FLOAT_EQ(board->left(), 40000);
+    moveTo(board->F22, 45 + 40005 - 7755, 30 + 33000 - 4590);  // to 2667, 2200 px
+    EXPECT_FLOAT_EQ(board->left(), 40005);
     EXPECT_FLOAT_EQ(board->top(), 33000);
-    EXPECT_EQ(dialog().T1[0]->text(), QStringLiteral("40000"));
+    EXPECT_EQ(dialog().T1[0]->text(), QStringLiteral("40005"));
     release(board->F22, 0, 0);
-    EXPECT_EQ(link.saved.back(), (SavedGeometry{40000, 33000, 11520, 6720}));
+    EXPECT_EQ(link.saved.back(), (SavedGeometry{40005, 33000, 11520, 6720}));
 
     // A move with no press of its own uses the last press point.
     moveTo(board.get(), 45 + 15, 30);
-    EXPECT_FLOAT_EQ(board->left(), 40015);
+    EXPECT_FLOAT_EQ(board->left(), 40020);
     EXPECT_FLOAT_EQ(board->grabx, 45);
 }
 

@@ -415,4 +415,19 @@ TEST_F(Frset, DraggedByItsBackgroundWithTheLeftButton) {
     EXPECT_FLOAT_EQ(d.left(), 3150);
 }
 
+// However far behind the window system reports the pointer relative to the moving dialog, the
+// dialog ends with the press point under the pointer.
+TEST_F(Frset, AQuickDragKeepsThePressPointUnderThePointer) {
+    frset& d = dialog();
+    for (int behind : {0, 1, 3, 40}) {
+        SCOPED_TRACE(std::to_string(behind) + " moves behind");
+        d.moveTwips(3000, 1995, d.width(), d.height());
+        press(&d, 300, 600);
+        quickDrag(&d, QPoint(20, 40), behind);
+        EXPECT_FLOAT_EQ(d.left(), 3000 + 40 * 45);
+        EXPECT_FLOAT_EQ(d.top(), 1995 + 40 * 30);
+        release(&d, 300, 600);
+    }
+}
+
 }  // namespace

@@ -1,9 +1,10 @@
-// Top-level windows: modal loops, sizes from the window system, the first show, input mapping.
+// Top-level windows: modal loops, sizes and places from the window system, the first show, input mapping.
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QMoveEvent>
 #include <QPointer>
 #include <QTest>
 #include <QTimer>
@@ -249,6 +250,47 @@ TEST(WindowSize, LateAnswersToTheProgramsSizesAreNotTakenForNewOnes) {
     answer(QSize(400, 300));  // now a size of its own
     EXPECT_EQ(runs, 3);
     EXPECT_FLOAT_EQ(w.height(), 300 * twipsPerPixelY());
+}
+
+// Places of a frameless window: the window system's own, and late answers to the program's
+// (a window manager confirms each place asked, the older ones after newer ones were asked).
+TEST(WindowPlace, PlaceFromTheWindowSystemIsTaken) {
+    TestEnv env;
+    Window w;
+    w.setBorder(Border::None);
+    w.moveTwips(150, 300, 6000, 4500);
+    w.show();
+    QMoveEvent given(QPoint(40, 70), w.pos());
+    QApplication::sendEvent(&w, &given);
+    EXPECT_FLOAT_EQ(w.left(), 40 * twipsPerPixelX());
+    EXPECT_FLOAT_EQ(w.top(), 70 * twipsPerPixelY());
+    EXPECT_FLOAT_EQ(w.width(), 6000);
+}
+
+TEST(WindowPlace, LateAnswersToTheProgramsPlacesAreNotTakenForNewOnes) {
+    TestEnv env;
+    Window w;
+    w.setBorder(Border::None);
+    w.moveTwips(0, 0, 6000, 4500);
+    w.show();
+    const float tx = twipsPerPixelX(), ty = twipsPerPixelY();
+    auto answer = [&](QPoint p) {
+        QMoveEvent e(p, w.pos());
+        QApplication::sendEvent(&w, &e);
+    };
+    w.moveTwips(100 * tx, 100 * ty, 6000, 4500);
+    w.moveTwips(200 * tx, 100 * ty, 6000, 4500);
+    w.moveTwips(300 * tx, 200 * ty, 6000, 4500);
+    answer(QPoint(100, 100));  // the first place, confirmed after the third was asked
+    EXPECT_FLOAT_EQ(w.left(), 300 * tx);
+    EXPECT_FLOAT_EQ(w.top(), 200 * ty);
+    answer(QPoint(200, 100));
+    answer(QPoint(300, 200));
+    EXPECT_FLOAT_EQ(w.left(), 300 * tx);
+    EXPECT_FLOAT_EQ(w.top(), 200 * ty);
+    answer(QPoint(100, 100));  // now a place of its own
+    EXPECT_FLOAT_EQ(w.left(), 100 * tx);
+    EXPECT_FLOAT_EQ(w.top(), 100 * ty);
 }
 
 // One mapping of mouse buttons for windows and controls: the middle button included.
