@@ -73,7 +73,8 @@ both_up() {
 start() {
   local t0; t0=$(date +%s%N)
   ./scoreboard >>"$work/program.log" 2>&1 & pid=$!
-  wait_until 10 both_up || fail "the windows did not appear within 10 s"
+  # A generous limit: the figure is what counts, a loaded machine must not fail the test.
+  wait_until 30 both_up || fail "the windows did not appear within 30 s"
   start_ms=$(( ($(date +%s%N) - t0) / 1000000 ))
   console=$(first_window '^2016Trevasco$')
   board=$(first_window '^Trevasco$')

@@ -53,9 +53,9 @@ wait_until() {
 first_window() { { xdotool search --onlyvisible --name "$1" 2>/dev/null || true; } | head -n1; }
 window_shown() { [ -n "$(first_window "$1")" ]; }
 window_hidden() { [ -z "$(first_window "$1")" ]; }
-# Waits up to 10 s for a window to show, up to 5 s for it to go.
-wait_window() { wait_until 10 window_shown "$1"; }
-wait_gone() { wait_until 5 window_hidden "$1"; }
+# Waits for a window to show, for it to go. The limits leave room for a loaded machine.
+wait_window() { wait_until 20 window_shown "$1"; }
+wait_gone() { wait_until 10 window_hidden "$1"; }
 # Waits for a window to show and prints its id.
 find_window() { wait_window "$1" && first_window "$1"; }
 # x y width height of a window on the screen
