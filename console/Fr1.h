@@ -11,6 +11,7 @@
 #include "platform/input.h"
 #include "platform/timer.h"
 #include "platform/window.h"
+#include "teams/consolelink.h"
 
 namespace console {
 
@@ -19,17 +20,23 @@ class timset;
 
 // The operator's console. Controls are public members; each concern of the console lives in
 // its own source file and adds its controls in its own build step of the constructor.
-class Fr1 : public platform::Window, public display::ConsoleLink {
+class Fr1 : public platform::Window, public display::ConsoleLink, public teams::ConsoleLink {
 public:
     Fr1();
     ~Fr1() override;
 
-    // display::ConsoleLink
+    // display::ConsoleLink; the last two serve teams::ConsoleLink as well
     void setSizeText(const QString& text) override;
     bool dragAllowed() const override;
     void systemset() override;  // settings file (filled in by the settings-file work)
     QRectF consoleGeometry() const override;
     void setAutosave(bool on) override;  // Timer5
+
+    // teams::ConsoleLink (dialogs.cpp; showballset in refresh.cpp)
+    QWidget* dialogOwner() override { return this; }
+    teams::SideFlags sideFlags() override;
+    teams::SideFields side(int s) override;
+    void armFocusReturn() override;  // Timer9
 
     // ---- console state and start-up (Fr1.cpp) ----
     qint16 tenths = 10;
@@ -87,7 +94,7 @@ public:
     // ---- refresh of console and scoreboard (refresh.cpp) ----
     void showballtile();
     void ballnashow();
-    void showballset();
+    void showballset() override;
     void showfasnum();
     void showfasetA(int row, int fouls, const QString& side);
     void shownum();

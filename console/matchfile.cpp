@@ -6,6 +6,7 @@
 #include "common/codepage.h"
 #include "common/keyvalue.h"
 #include "common/numbers.h"
+#include "common/roster.h"
 
 namespace console::matchfile {
 
@@ -101,11 +102,6 @@ void apply(const Value& v, matchstate& m, qint16& sun) {
 
 namespace {
 void addInt(QByteArray& out, Key k, qint16 v) { common::addKeyValueLine(out, keyText(k), QString::number(v)); }
-
-QString rosterLine(const QString& no, const QString& name, qint16 first, qint16 second) {
-    return common::trimBlanks(no) + u'|' + common::trimBlanks(name) + u'|' + QString::number(first) + u'|' +
-           QString::number(second);
-}
 }  // namespace
 
 QByteArray matchFileBytes(const matchstate& m, qint16 sun) {
@@ -129,9 +125,9 @@ QByteArray matchFileBytes(const matchstate& m, qint16 sun) {
     addInt(out, Key::sun, sun);
     for (size_t i = 0; i < 12; ++i) {
         if (common::isFilledSlot(m.playnoA[i], m.playnameA[i]))
-            common::addKeyValueLine(out, keyText(Key::A), rosterLine(m.playnoA[i], m.playnameA[i], m.playfoulA[i], m.playpointA[i]));
+            common::addKeyValueLine(out, keyText(Key::A), common::rosterLine(m.playnoA[i], m.playnameA[i], m.playfoulA[i], m.playpointA[i]));
         if (common::isFilledSlot(m.playnoB[i], m.playnameB[i]))
-            common::addKeyValueLine(out, keyText(Key::B), rosterLine(m.playnoB[i], m.playnameB[i], m.playfoulB[i], m.playpointB[i]));
+            common::addKeyValueLine(out, keyText(Key::B), common::rosterLine(m.playnoB[i], m.playnameB[i], m.playfoulB[i], m.playpointB[i]));
     }
     return out;
 }

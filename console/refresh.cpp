@@ -2,17 +2,14 @@
 #include "Fr1.h"
 #include "common/blanks.h"
 #include "common/numbers.h"
+#include "common/roster.h"
 #include "console/matchpage.h"
 
 namespace console {
 
 using namespace page;
 
-QString Fr1::shirtText(const QString& no) {
-    const auto v = common::readNumber(no);
-    if (!v || *v < 10) return QStringLiteral("0") + no;
-    return no;
-}
+QString Fr1::shirtText(const QString& no) { return common::shirtText(no); }
 
 bool Fr1::slotInUse(const QString& no, const QString& name) {
     return common::isFilledSlot(no, name);

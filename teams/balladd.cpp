@@ -6,7 +6,6 @@
 
 #include "common/blanks.h"
 #include "common/filewriter.h"
-#include "console/Fr1.h"
 #include "platform/screen.h"
 #include "platform/services.h"
 #include "teams/boxes.h"
@@ -17,20 +16,38 @@ namespace teams {
 namespace {
 const QString kTitle = QStringLiteral("提示");
 
-bool filled(const platform::TextBox* no, const platform::TextBox* name) {
-    return common::isFilledSlot(no->text(), name->text());
-}
-
 void info(QWidget* owner, const QString& text) {
     platform::messageBox(owner, text, platform::Buttons::Ok, platform::Icon::Information, kTitle);
 }
-bool ask(QWidget* owner, const QString& text, const QString& title = kTitle) {
-    return platform::messageBox(owner, text, platform::Buttons::YesNo, platform::Icon::None, title) ==
+bool ask(QWidget* owner, const QString& text) {
+    return platform::messageBox(owner, text, platform::Buttons::YesNo, platform::Icon::None, kTitle) ==
            platform::Answer::Yes;
+}
+
+// The last row's four boxes stand in one line; above it the count boxes run on a pitch of their own.
+RosterForm::Layout grid() {
+    RosterForm::Layout l;
+    l.left = 0;
+    l.top = 330;
+    l.width = 2385;
+    l.height = 3555;
+    l.header = QStringLiteral("号码  姓名      得分 犯规");
+    l.headerLeft = 90;
+    l.headerTop = 120;
+    for (int i = 0; i < 12; ++i) {
+        l.rowTop[i] = i == 11 ? 3240 : 300 + 268 * i;
+        l.countTop[i] = i == 11 ? 3240 : 330 + 265 * i;
+    }
+    l.boxHeight = 270;
+    l.no = {60, 315};
+    l.name = {420, 735};
+    l.points = {1500, 315};
+    l.fouls = {1980, 315};
+    return l;
 }
 }  // namespace
 
-balladd::balladd(console::Fr1& console) : platform::Window(&console), console_(console) {
+balladd::balladd(ConsoleLink& console) : platform::Window(console.dialogOwner()), console_(console) {
     setCaption(QStringLiteral("球队管理"));
     setBorder(platform::Border::FixedSingle);
     setMinButton(false);
@@ -53,32 +70,12 @@ balladd::balladd(console::Fr1& console) : platform::Window(&console), console_(c
     T2->setGeometryTwips(2430, 630, 1095, 285);
     T2->setFontSpec(song105);
 
-    F1 = new platform::Frame(this);
-    F1->setGeometryTwips(0, 330, 2385, 3555);
-    F1->setBackColor(backColor());
-    Label3 = label(F1, QStringLiteral("号码  姓名      得分 犯规"), 90, 120);
-    for (int i = 0; i < 12; ++i) {
-        const float top = i == 11 ? 3240 : 300 + 268 * i;
-        const float countTop = i == 11 ? 3240 : 330 + 265 * i;
-        auto box = [&](float left, float t, float width) {
-            auto* b = new platform::TextBox(F1);
-            b->setGeometryTwips(left, t, width, 270);
-            b->setAlignment(platform::Align::Center);
-            return b;
-        };
-        ntxt1[i] = box(60, top, 315);
-        ntxt1[i]->setMaxLength(2);
-        digitFilter(ntxt1[i]);
-        Tex[i] = box(420, top, 735);
-        dropBar(Tex[i]);
-        ntxt2[i] = box(1500, countTop, 315);
-        ntxt3[i] = box(1980, countTop, 315);
-        for (auto* t : {ntxt2[i], ntxt3[i]}) {
-            t->setMaxLength(2);
-            digitFilter(t);
-            zeroWhenLeftEmpty(t);
-        }
-    }
+    F1 = new RosterForm(*this, grid());
+    Label3 = F1->Label3;
+    ntxt1 = F1->ntxt1;
+    Tex = F1->Tex;
+    ntxt2 = F1->ntxt2;
+    ntxt3 = F1->ntxt3;
 
     auto button = [this](const QString& caption, float l, float t, float w, float h) {
         auto* b = new platform::PushButton(this, caption);
@@ -134,8 +131,9 @@ balladd::balladd(console::Fr1& console) : platform::Window(&console), console_(c
     Timer2.onTick = [this] { Timer2_Timer(); };
 
     // Opening: the autosave rests while the library and the match are edited here.
-    console_.Timer5.setEnabled(false);
-    moveTwips(console.left() + 2400, console.top() + 150, 7290, 4875);
+    console_.setAutosave(false);
+    const QRectF c = console.consoleGeometry();
+    moveTwips(c.left() + 2400, c.top() + 150, 7290, 4875);
     // The library is listed as the autosave's last team files leave it.
     common::fileWriter().flush();
     File1->setPath(rosterFolder());
@@ -144,8 +142,7 @@ balladd::balladd(console::Fr1& console) : platform::Window(&console), console_(c
     editcurrent = false;
     oldname.clear();
     enno();
-    for (int i = 0; i < 12; ++i)
-        for (auto* t : {ntxt1[i], Tex[i], ntxt2[i], ntxt3[i]}) t->setText(QString());
+    F1->empty();
 
     // Browse mode, without a chosen team.
     savebutton->setEnabled(false);
@@ -170,7 +167,7 @@ void balladd::closed() {
     Timer1.setEnabled(false);
     Timer2.setEnabled(false);
     // However the dialog closes, the autosave runs again.
-    console_.Timer5.setEnabled(true);
+    console_.setAutosave(true);
 }
 
 // ---- the team roster file ----
@@ -178,7 +175,7 @@ void balladd::closed() {
 bool balladd::datasave() {
     std::vector<RosterPlayer> players;
     for (int i = 0; i < 12; ++i)
-        if (filled(ntxt1[i], Tex[i]))
+        if (F1->filled(i))
             players.push_back({ntxt1[i]->text(), Tex[i]->text(), countFloor(ntxt2[i]->text()),
                                countFloor(ntxt3[i]->text())});
     const bool ok = writeRosterFile(T1->text(), rosterFileBytes(T1->text(), T2->text(), players));
@@ -206,14 +203,7 @@ void balladd::showdata() {
     readInto(rosterFolder() + u'/' + file);
 }
 
-void balladd::clearlist() {
-    for (int i = 0; i < 12; ++i) {
-        ntxt1[i]->setText(QString());
-        Tex[i]->setText(QString());
-        ntxt2[i]->setText(QStringLiteral("0"));
-        ntxt3[i]->setText(QStringLiteral("0"));
-    }
-}
+void balladd::clearlist() { F1->clearAll(); }
 
 void balladd::Com1_Click() {
     if (quietPick_) return;
@@ -261,12 +251,12 @@ void balladd::noballset() {
 void balladd::Timer1_Timer() {
     QWidget::setEnabled(true);
     updata_Click();
-    const auto& m = console::match();
-    if (m.teamside == 1) {
-        Com1->setText(m.ballname1);
+    const qint16 teamside = console_.sideFlags().teamside;
+    if (teamside == 1) {
+        Com1->setText(console_.side(1).team);
         setCaption(QStringLiteral("球队管理>>左边球队设置"));
-    } else if (m.teamside == 2) {
-        Com1->setText(m.ballname2);
+    } else if (teamside == 2) {
+        Com1->setText(console_.side(2).team);
         setCaption(QStringLiteral("球队管理>>右边球队设置"));
     }
     Timer1.setEnabled(false);
@@ -409,18 +399,9 @@ void balladd::delbutton_Click() {
     noballset();
 }
 
-void balladd::allclecommd_Click() {
-    if (ask(this, QStringLiteral("是否清空所有数据（含队员号码、队员姓名、 得分 与 犯规次数）"), QStringLiteral("温馨提示")))
-        clearlist();
-}
+void balladd::allclecommd_Click() { F1->askClearAll(); }
 
-void balladd::cleanumcommd_Click() {
-    if (!ask(this, QStringLiteral("是否清空数据（含 得分 与 犯规次数）"), QStringLiteral("温馨提示"))) return;
-    for (int i = 0; i < 12; ++i) {
-        ntxt2[i]->setText(QStringLiteral("0"));
-        ntxt3[i]->setText(QStringLiteral("0"));
-    }
-}
+void balladd::cleanumcommd_Click() { F1->askClearCounts(); }
 
 void balladd::updata_Click() {
     File1->refresh();
@@ -449,36 +430,34 @@ void balladd::savelist_Click() {
 
 void balladd::apply() {
     Com1_Click();
-    auto& m = console::match();
-    if (m.teamside == 1) {
-        m.listA = true;
-        m.listB = false;
-    } else if (m.teamside == 2) {
-        m.listB = true;
-        m.listA = false;
+    const SideFlags f = console_.sideFlags();
+    if (f.teamside == 1) {
+        f.listA = true;
+        f.listB = false;
+    } else if (f.teamside == 2) {
+        f.listB = true;
+        f.listA = false;
     }
-    auto serve = [this](QString& team, QString& coach, std::array<QString, 12>& no, std::array<QString, 12>& name,
-                        std::array<qint16, 12>& fouls, std::array<qint16, 12>& points) {
-        no.fill(QString());
-        name.fill(QString());
+    if (f.teamside == 1 || f.teamside == 2) {
+        const SideFields side = console_.side(f.teamside);
+        side.no.fill(QString());
+        side.name.fill(QString());
         if (!keepdata) {
-            fouls.fill(0);
-            points.fill(0);
+            side.fouls.fill(0);
+            side.points.fill(0);
         }
-        team = common::trimBlanks(T1->text());
-        coach = common::trimBlanks(T2->text());
+        side.team = common::trimBlanks(T1->text());
+        side.coach = common::trimBlanks(T2->text());
         int j = 0;
         for (int i = 0; i < 12; ++i) {
-            if (!filled(ntxt1[i], Tex[i])) continue;
-            no[j] = storedNumber(ntxt1[i]->text());
-            name[j] = common::trimBlanks(Tex[i]->text());
+            if (!F1->filled(i)) continue;
+            side.no[j] = F1->slotNo(i);
+            side.name[j] = F1->slotName(i);
             ++j;
         }
-    };
-    if (m.teamside == 1) serve(m.ballname1, m.ballxao1, m.playnoA, m.playnameA, m.playfoulA, m.playpointA);
-    if (m.teamside == 2) serve(m.ballname2, m.ballxao2, m.playnoB, m.playnameB, m.playfoulB, m.playpointB);
+    }
     console_.showballset();
-    console_.Timer9.setEnabled(true);
+    console_.armFocusReturn();
     closeForm();
 }
 

@@ -4,10 +4,8 @@
 #include "platform/controls.h"
 #include "platform/timer.h"
 #include "platform/window.h"
-
-namespace console {
-class Fr1;
-}
+#include "teams/consolelink.h"
+#include "teams/rosterform.h"
 
 namespace teams {
 
@@ -16,7 +14,7 @@ namespace teams {
 // names. Opened modal by the console; the console's autosave is off while it is open.
 class balladd : public platform::Window {
 public:
-    explicit balladd(console::Fr1& console);
+    explicit balladd(ConsoleLink& console);
 
     // Public operations.
     bool datasave();  // false when the file could not be written
@@ -46,7 +44,8 @@ public:
     std::array<platform::Label*, 5> lab1{};
     platform::TextBox* T1;
     platform::TextBox* T2;
-    platform::Frame* F1;
+    RosterForm* F1;
+    // The grid's controls under the dialog's own names.
     platform::Label* Label3;
     std::array<platform::TextBox*, 12> ntxt1{}, Tex{}, ntxt2{}, ntxt3{};
     platform::PushButton* adbutton;
@@ -83,7 +82,7 @@ private:
     bool editing() const { return savebutton->enabled(); }
     bool editMessage();
 
-    console::Fr1& console_;
+    ConsoleLink& console_;
     bool quietPick_ = false;
     float countCentre_ = 0;
     bool closed_ = false;

@@ -8,6 +8,7 @@
 #include "common/codepage.h"
 #include "common/filename.h"
 #include "common/keyvalue.h"
+#include "common/roster.h"
 #include "platform/screen.h"
 
 namespace teams {
@@ -37,9 +38,7 @@ QByteArray rosterFileBytes(const QString& name, const QString& coach, const std:
     common::addKeyValueLine(out, kName, name);
     common::addKeyValueLine(out, kCoach, coach);
     for (const RosterPlayer& p : players)
-        common::addKeyValueLine(out, kRow,
-                common::trimBlanks(p.no) + u'|' + common::trimBlanks(p.name) + u'|' + QString::number(p.points) + u'|' +
-                    QString::number(p.fouls));
+        common::addKeyValueLine(out, kRow, common::rosterLine(p.no, p.name, p.points, p.fouls));
     return out;
 }
 

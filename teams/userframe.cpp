@@ -6,9 +6,7 @@
 
 #include "common/blanks.h"
 #include "common/numbers.h"
-#include "console/Fr1.h"
-#include "platform/services.h"
-#include "teams/boxes.h"
+#include "common/roster.h"
 
 namespace teams {
 
@@ -16,17 +14,32 @@ namespace {
 const QColor kSilver(192, 192, 192);
 const QColor kRed(255, 0, 0);
 
-bool filled(const platform::TextBox* no, const platform::TextBox* name) {
-    return common::isFilledSlot(no->text(), name->text());
+RosterForm::Layout grid() {
+    RosterForm::Layout l;
+    l.left = 30;
+    l.top = 420;
+    l.width = 2340;
+    l.height = 3525;
+    l.header = QStringLiteral("号码  姓名 上场 得分 犯规");
+    l.headerLeft = 30;
+    l.headerTop = 75;
+    for (int i = 0; i < 12; ++i) l.rowTop[i] = l.countTop[i] = 300 + 262 * i;
+    l.boxHeight = 255;
+    l.no = {45, 285};
+    l.name = {360, 810};
+    l.points = {1500, 300};
+    l.fouls = {1950, 300};
+    return l;
 }
 }  // namespace
 
-userframe::userframe(console::Fr1& console) : platform::Window(&console), console_(console) {
+userframe::userframe(ConsoleLink& console) : platform::Window(console.dialogOwner()), console_(console) {
     setCaption(QStringLiteral("队员列表"));
     setBorder(platform::Border::FixedSingle);
     setMinButton(false);
     setMaxButton(false);
-    moveTwips(console.left() + 2400, console.top() + 150, 3615, 4530);
+    const QRectF c = console.consoleGeometry();
+    moveTwips(c.left() + 2400, c.top() + 150, 3615, 4530);
 
     lab1_0 = new platform::Label(this, QStringLiteral("球队名称:"));
     lab1_0->moveTwips(60, 90);
@@ -34,36 +47,18 @@ userframe::userframe(console::Fr1& console) : platform::Window(&console), consol
     T1->setGeometryTwips(900, 45, 2655, 300);
     T1->setAlignment(platform::Align::Center);
 
-    F1 = new platform::Frame(this);
-    F1->setGeometryTwips(30, 420, 2340, 3525);
-    F1->setBackColor(backColor());
-    Label3 = new platform::Label(F1, QStringLiteral("号码  姓名 上场 得分 犯规"));
-    Label3->moveTwips(30, 75);
-    for (int i = 0; i < 12; ++i) {
-        const float top = 300 + 262 * i;
-        auto box = [&](float left, float width) {
-            auto* t = new platform::TextBox(F1);
-            t->setGeometryTwips(left, top, width, 255);
-            t->setAlignment(platform::Align::Center);
-            return t;
-        };
-        ntxt1[i] = box(45, 285);
-        ntxt1[i]->setMaxLength(2);
-        digitFilter(ntxt1[i]);
-        Tex[i] = box(360, 810);
-        dropBar(Tex[i]);
-        Ch1[i] = new platform::CheckBox(F1);
+    // The on-court box stands between a row's name and its points.
+    F1 = new RosterForm(*this, grid(), [this](platform::Frame& frame, int i, float top) {
+        Ch1[i] = new platform::CheckBox(&frame);
         Ch1[i]->setGeometryTwips(1200, top, 240, 255);
         Ch1[i]->setBackColor(backColor());
         Ch1[i]->onClick = [this, i] { Ch1_Click(i); };
-        ntxt2[i] = box(1500, 300);
-        ntxt3[i] = box(1950, 300);
-        for (auto* t : {ntxt2[i], ntxt3[i]}) {
-            t->setMaxLength(2);
-            digitFilter(t);
-            zeroWhenLeftEmpty(t);
-        }
-    }
+    });
+    Label3 = F1->Label3;
+    ntxt1 = F1->ntxt1;
+    Tex = F1->Tex;
+    ntxt2 = F1->ntxt2;
+    ntxt3 = F1->ntxt3;
 
     lab1_1 = new platform::Label(this, QStringLiteral("主教练:"));
     lab1_1->moveTwips(2460, 480);
@@ -89,30 +84,27 @@ userframe::userframe(console::Fr1& console) : platform::Window(&console), consol
 }
 
 void userframe::load() {
-    for (int i = 0; i < 12; ++i)
-        for (auto* t : {ntxt1[i], Tex[i], ntxt2[i], ntxt3[i]}) t->setText(QString());
+    F1->empty();
 
-    auto& m = console::match();
-    auto fillSide = [this](const QString& name, const QString& coach, const std::array<QString, 12>& no,
-                           const std::array<QString, 12>& player, const std::array<qint16, 12>& points,
-                           const std::array<qint16, 12>& fouls) {
-        T1->setText(name);
-        T2->setText(coach);
+    const SideFlags f = console_.sideFlags();
+    auto fillSide = [this](const SideFields& side) {
+        T1->setText(side.team);
+        T2->setText(side.coach);
         int r = 0;
         for (int k = 0; k < 12; ++k) {
-            if (common::trimBlanks(player[k]).isEmpty()) continue;
-            ntxt1[r]->setText(console::Fr1::shirtText(no[k]));  // as the scoreboard shows it
-            Tex[r]->setText(player[k]);
-            ntxt2[r]->setText(QString::number(points[k]));
-            ntxt3[r]->setText(QString::number(fouls[k]));
+            if (common::trimBlanks(side.name[k]).isEmpty()) continue;
+            ntxt1[r]->setText(common::shirtText(side.no[k]));  // as the scoreboard shows it
+            Tex[r]->setText(side.name[k]);
+            ntxt2[r]->setText(QString::number(side.points[k]));
+            ntxt3[r]->setText(QString::number(side.fouls[k]));
             if (r < 5) Ch1[r]->setValue(1);
             ++r;
         }
     };
-    if (m.listA) fillSide(m.ballname1, m.ballxao1, m.playnoA, m.playnameA, m.playpointA, m.playfoulA);
-    if (m.listB) fillSide(m.ballname2, m.ballxao2, m.playnoB, m.playnameB, m.playpointB, m.playfoulB);
+    if (f.listA) fillSide(console_.side(1));
+    if (f.listB) fillSide(console_.side(2));
 
-    substitution_ = m.subA || m.subB;
+    substitution_ = f.subA || f.subB;
     if (substitution_) {
         asavecommd->setCaption(QStringLiteral("换人"));
         for (platform::Control* c : std::initializer_list<platform::Control*>{T1, T2, allclecommd, cleanumcommd})
@@ -136,76 +128,51 @@ void userframe::rowColours(int i, bool marked) {
 void userframe::Ch1_Click(int i) { rowColours(i, Ch1[i]->value() == 1); }
 
 void userframe::allclecommd_Click() {
-    if (platform::messageBox(this, QStringLiteral("是否清空所有数据（含队员号码、队员姓名、 得分 与 犯规次数）"),
-                             platform::Buttons::YesNo, platform::Icon::None, QStringLiteral("温馨提示")) !=
-        platform::Answer::Yes)
-        return;
-    for (int i = 0; i < 12; ++i) {
-        ntxt1[i]->setText(QString());
-        Tex[i]->setText(QString());
-        ntxt2[i]->setText(QStringLiteral("0"));
-        ntxt3[i]->setText(QStringLiteral("0"));
-        Ch1[i]->setValue(0);
-    }
+    if (!F1->askClearAll()) return;
+    for (auto* c : Ch1) c->setValue(0);
 }
 
-void userframe::cleanumcommd_Click() {
-    if (platform::messageBox(this, QStringLiteral("是否清空数据（含 得分 与 犯规次数）"), platform::Buttons::YesNo,
-                             platform::Icon::None, QStringLiteral("温馨提示")) != platform::Answer::Yes)
-        return;
-    for (int i = 0; i < 12; ++i) {
-        ntxt2[i]->setText(QStringLiteral("0"));
-        ntxt3[i]->setText(QStringLiteral("0"));
-    }
-}
+void userframe::cleanumcommd_Click() { F1->askClearCounts(); }
 
 void userframe::asavecommd_Click() {
     for (int i = 0; i < 12; ++i)
-        if (Ch1[i]->value() == 1 && !filled(ntxt1[i], Tex[i])) Ch1[i]->setValue(0);
+        if (Ch1[i]->value() == 1 && !F1->filled(i)) Ch1[i]->setValue(0);
     int n = 0;
     for (auto* c : Ch1) n += c->value() == 1;
 
-    auto& m = console::match();
-    auto clearSide = [](std::array<QString, 12>& no, std::array<QString, 12>& name, std::array<qint16, 12>& fouls,
-                        std::array<qint16, 12>& points) {
-        no.fill(QString());
-        name.fill(QString());
-        fouls.fill(0);
-        points.fill(0);
+    const SideFlags f = console_.sideFlags();
+    auto clearSide = [this](const SideFields& side) {
+        side.no.fill(QString());
+        side.name.fill(QString());
+        side.fouls.fill(0);
+        side.points.fill(0);
+        side.team = common::trimBlanks(T1->text());
+        side.coach = common::trimBlanks(T2->text());
     };
-    if (m.listA) {
-        clearSide(m.playnoA, m.playnameA, m.playfoulA, m.playpointA);
-        m.ballname1 = common::trimBlanks(T1->text());
-        m.ballxao1 = common::trimBlanks(T2->text());
-    }
-    if (m.listB) {
-        clearSide(m.playnoB, m.playnameB, m.playfoulB, m.playpointB);
-        m.ballname2 = common::trimBlanks(T1->text());
-        m.ballxao2 = common::trimBlanks(T2->text());
-    }
+    if (f.listA) clearSide(console_.side(1));
+    if (f.listB) clearSide(console_.side(2));
 
     int j = 0, k = n;
     for (int i = 0; i < 12; ++i) {
-        if (!filled(ntxt1[i], Tex[i])) continue;
+        if (!F1->filled(i)) continue;
         const bool marked = Ch1[i]->value() == 1;
         const int slot = marked ? j++ : k++;
         // Marked rows keep whole counts only; the others round to the nearest.
         auto count = [&](const QString& t) -> qint16 {
             return (marked ? common::readInt16Floor(t) : common::readInt16(t)).value_or(0);
         };
-        auto store = [&](std::array<QString, 12>& no, std::array<QString, 12>& name, std::array<qint16, 12>& fouls,
-                         std::array<qint16, 12>& points) {
-            no[slot] = storedNumber(ntxt1[i]->text());
-            name[slot] = common::trimBlanks(Tex[i]->text());
-            points[slot] = count(ntxt2[i]->text());
-            fouls[slot] = count(ntxt3[i]->text());
+        auto store = [&](const SideFields& side) {
+            side.no[slot] = F1->slotNo(i);
+            side.name[slot] = F1->slotName(i);
+            side.points[slot] = count(ntxt2[i]->text());
+            side.fouls[slot] = count(ntxt3[i]->text());
         };
-        if (m.listA) store(m.playnoA, m.playnameA, m.playfoulA, m.playpointA);
-        if (m.listB) store(m.playnoB, m.playnameB, m.playfoulB, m.playpointB);
+        if (f.listA) store(console_.side(1));
+        if (f.listB) store(console_.side(2));
     }
 
     console_.showballset();
-    console_.Timer9.setEnabled(true);
+    console_.armFocusReturn();
     closeForm();
 }
 
@@ -220,9 +187,9 @@ void userframe::closed() {
     if (closed_) return;
     closed_ = true;
     // Every close ends substitution mode, so the next "球员信息" opens in normal mode.
-    auto& m = console::match();
-    m.subA = false;
-    m.subB = false;
+    const SideFlags f = console_.sideFlags();
+    f.subA = false;
+    f.subB = false;
 }
 
 }  // namespace teams

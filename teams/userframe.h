@@ -3,10 +3,8 @@
 
 #include "platform/controls.h"
 #include "platform/window.h"
-
-namespace console {
-class Fr1;
-}
+#include "teams/consolelink.h"
+#include "teams/rosterform.h"
 
 namespace teams {
 
@@ -15,13 +13,14 @@ namespace teams {
 // substitution mode only the marks can change. Its save writes the side into the match state.
 class userframe : public platform::Window {
 public:
-    explicit userframe(console::Fr1& console);
+    explicit userframe(ConsoleLink& console);
 
     platform::Label* lab1_0;  // "球队名称:"
     platform::Label* lab1_1;  // "主教练:"
     platform::TextBox* T1;
     platform::TextBox* T2;
-    platform::Frame* F1;
+    RosterForm* F1;
+    // The grid's controls under the dialog's own names.
     platform::Label* Label3;
     std::array<platform::TextBox*, 12> ntxt1{}, Tex{}, ntxt2{}, ntxt3{};
     std::array<platform::CheckBox*, 12> Ch1{};
@@ -45,7 +44,7 @@ private:
     void load();
     void rowColours(int i, bool marked);
 
-    console::Fr1& console_;
+    ConsoleLink& console_;
     bool substitution_ = false;
     bool closed_ = false;
 };
