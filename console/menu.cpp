@@ -5,6 +5,7 @@
 #include "console/matchpage.h"
 #include "platform/screen.h"
 #include "platform/services.h"
+#include "platform/testseam.h"
 
 namespace console {
 
@@ -92,10 +93,10 @@ void Fr1::comd2_Click(int index) {
         case 0:
             if (comd2[0] && comd2[0]->caption() == BoardOff) {
                 comd2[0]->setCaption(BoardOn);
-                if (scoreboard) scoreboard->hide();
+                scoreboard->hide();
             } else if (comd2[0]) {
                 comd2[0]->setCaption(BoardOff);
-                if (scoreboard) scoreboard->show();
+                scoreboard->show();
             }
             break;
         case 1: openFrset(); break;
@@ -138,9 +139,9 @@ void Fr1::onok_Click() {
         systemset();
         // The autosave wrote the match within the last second; this keeps that second too.
         if (Timer5.enabled()) alldatasave();
-        if (scoreboard) scoreboard->hide();
-        if (endProgram) {
-            endProgram();
+        scoreboard->hide();
+        if (platform::TestSeam::endProgram) {
+            platform::TestSeam::endProgram();
         } else {
             QCoreApplication::exit(0);
         }
@@ -159,7 +160,7 @@ void Fr1::matchReset() {
     m.alltime = m.delalltime;
     btime();
     if (timelab) timelab->setForeColor(Yellow);
-    if (scoreboard && board().timelab) board().timelab->setForeColor(Red);
+    board().timelab->setForeColor(Red);
 
     m.numa1 = m.numb1 = 0;
     for (platform::Label* d : denumlab) putCaption(d, QStringLiteral("0"));
@@ -170,7 +171,7 @@ void Fr1::matchReset() {
 
     m.time24 = 24;
     putCaption(lab24, QStringLiteral("24"));
-    if (scoreboard) putCaption(board().lab24, QStringLiteral("24"));
+    putCaption(board().lab24, QStringLiteral("24"));
 
     m.puasea = m.puaseb = 0;
     showpuase();

@@ -70,7 +70,6 @@ void Fr1::buildSides() {
 void Fr1::leftlab_Click() {
     colours(leftlab, White, Red);
     colours(rightlab, Black, White);
-    if (!scoreboard) return;
     putShown(scoreboard->vslab[1], true);
     putShown(scoreboard->vslab[2], false);
 }
@@ -78,7 +77,6 @@ void Fr1::leftlab_Click() {
 void Fr1::rightlab_Click() {
     colours(rightlab, White, Red);
     colours(leftlab, Black, White);
-    if (!scoreboard) return;
     putShown(scoreboard->vslab[2], true);
     putShown(scoreboard->vslab[1], false);
 }
@@ -86,7 +84,6 @@ void Fr1::rightlab_Click() {
 void Fr1::visblelab() {
     colours(leftlab, Black, White);
     colours(rightlab, Black, White);
-    if (!scoreboard) return;
     putShown(scoreboard->vslab[1], false);
     putShown(scoreboard->vslab[2], false);
 }
@@ -112,8 +109,8 @@ void Fr1::ballxaohun() {
         denumlab[1]->setCaption(left);
     }
 
-    if (scoreboard && shown(scoreboard->vslab[1])) rightlab_Click();
-    else if (scoreboard && shown(scoreboard->vslab[2])) leftlab_Click();
+    if (shown(scoreboard->vslab[1])) rightlab_Click();
+    else if (shown(scoreboard->vslab[2])) leftlab_Click();
 
     ballnashow();
     datanum();

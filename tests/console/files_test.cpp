@@ -7,6 +7,7 @@
 
 #include "common/codepage.h"
 #include "consoletest.h"
+#include "platform/testseam.h"
 
 using console::Fr1;
 using console::match;
@@ -36,11 +37,11 @@ protected:
     // first show runs its layout, whose pass saves.
     QByteArray settingsAfterReading;
     Files() {
-        Fr1::startupTrace = [this](const char* step) {
+        platform::TestSeam::startupStep = [this](const char* step) {
             if (QByteArray(step) == "refreshed") settingsAfterReading = readFile(system());
         };
     }
-    ~Files() override { Fr1::startupTrace = {}; }
+    ~Files() override { platform::TestSeam::startupStep = {}; }
 };
 
 TEST_F(Files, WithoutFilesTheFoldersAndTheDefaultsAreCreatedAndLoaded) {

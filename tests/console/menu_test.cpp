@@ -5,6 +5,7 @@
 
 #include "matchpage.h"
 #include "console/timset.h"
+#include "platform/testseam.h"
 #include "platform/window.h"
 
 using console::Fr1;
@@ -23,10 +24,10 @@ struct Flags {
 class Menu : public MatchPageTest {
 protected:
     void SetUp() override {
-        Fr1::endProgram = [this] { ++exits; };
+        platform::TestSeam::endProgram = [this] { ++exits; };
         MatchPageTest::SetUp();
     }
-    void TearDown() override { Fr1::endProgram = {}; }
+    void TearDown() override { platform::TestSeam::endProgram = {}; }
 
     Flags flags() { return Flags{m().listA, m().listB, m().subA, m().subB, m().teamside}; }
     // Clicks a button that opens a modal dialog and returns the flags the dialog opened with;
@@ -34,12 +35,12 @@ protected:
     Flags opensWith(platform::PushButton* b) {
         std::optional<Flags> seen;
         dialogOpened = false;
-        platform::setModalHook([&](platform::Window&) {
+        platform::TestSeam::modal = [&](platform::Window&) {
             seen = flags();
             dialogOpened = true;
-        });
+        };
         b->click();
-        platform::setModalHook({});
+        platform::TestSeam::modal = {};
         return seen ? *seen : flags();
     }
     bool panelShown() { return fr().Fer6->visible(); }

@@ -12,6 +12,7 @@
 #include "platform/controls.h"
 #include "platform/faces.h"
 #include "platform/screen.h"
+#include "platform/testseam.h"
 #include "platform/window.h"
 #include "support/testenv.h"
 
@@ -152,7 +153,7 @@ TEST(TextBox, DeleteEditsInAFilteredBox) {
 
 TEST(Label, SizesItselfToItsCaptionInItsFont) {
     TestEnv env;
-    setTextMeasure([](const QString& s, const Font& f) { return QSizeF(s.size() * f.size * 10, f.size * 20); });
+    TestSeam::textMeasure = [](const QString& s, const Font& f) { return QSizeF(s.size() * f.size * 10, f.size * 20); };
     Window w;
     Label l(&w, "abc");
     l.setFontSize(12);
@@ -286,11 +287,11 @@ TEST(Modal, HookActsWhileTheLoopRunsAndTimersKeepTicking) {
     int ticks = 0;
     Timer t(1000, [&] { ++ticks; });
     t.setEnabled(true);
-    platform::setModalHook([&](Window& w) {
+    platform::TestSeam::modal = [&](Window& w) {
         EXPECT_TRUE(w.isModalOpen());
         env.advance(3000);
         w.hide();
-    });
+    };
     dlg.showModal();
     EXPECT_EQ(ticks, 3);
     EXPECT_FALSE(dlg.isVisible());
