@@ -128,16 +128,14 @@ void Fr1::showpuase() {
     putCaption(scoreboard->lab[3], QString::number(m.puaseb));
 }
 
+// The players' points, then the scores.
 void Fr1::datanum() {
     const auto& m = match();
-    putText(txtdata[0], QString::number(m.numa1));
-    putText(txtdata[1], QString::number(m.numb1));
     for (int i = 0; i < 12; ++i) {
         putCaption(scoreboard->nlaba[i], QString::number(m.playpointA[i]));
         putCaption(scoreboard->nlabb[i], QString::number(m.playpointB[i]));
     }
-    putCaption(scoreboard->datalab[0], QString::number(m.numa1));
-    putCaption(scoreboard->datalab[1], QString::number(m.numb1));
+    datanum1();
 }
 
 void Fr1::datanum1() {
