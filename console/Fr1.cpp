@@ -5,13 +5,14 @@
 
 #include "console/fontshow.h"
 #include "platform/screen.h"
+#include "platform/testseam.h"
 
 namespace console {
 
 namespace {
 
 void trace(const char* step) {
-    if (Fr1::startupTrace) Fr1::startupTrace(step);
+    if (platform::TestSeam::startupStep) platform::TestSeam::startupStep(step);
 }
 
 // The pages and the boxes of the settings page that start-up reads.
@@ -194,7 +195,12 @@ Fr1::Fr1() {
     Timer11.setEnabled(true);
 }
 
-Fr1::~Fr1() { delete notice; }
+// The scoreboard goes only here, and no event loop runs from here on: no tick or handler of
+// the console, which all write to it, runs after it.
+Fr1::~Fr1() {
+    delete notice;
+    scoreboard.reset();
+}
 
 void Fr1::setSizeText(const QString& text) {
     if (St1) St1->setPanelText(2, text);

@@ -1,7 +1,5 @@
 #pragma once
-#include <QDate>
 #include <array>
-#include <functional>
 #include <memory>
 #include <vector>
 
@@ -51,7 +49,7 @@ public:
 
     platform::Timer Timer1, Timer2, Timer3, Timer4, Timer5, Timer7, Timer8, Timer9, Timer10, Timer11;
 
-    std::unique_ptr<display::main> scoreboard;  // the window `main`
+    std::unique_ptr<display::main> scoreboard;  // the window `main`: made at start-up, lives as long as the console
     display::main& board() { return *scoreboard; }
 
     platform::TabStrip* Tab1 = nullptr;
@@ -61,8 +59,6 @@ public:
     std::array<platform::TextBox*, 6> t1{};      // settings texts: 2, 3 referees, 4, 5 team names, ...
     fontshow* notice = nullptr;                  // the missing-font notice while it is open
     std::array<platform::Frame*, 4> pages() const { return {F1, F2, F3, F7}; }  // in tab order
-    // Tests watch the start-up's steps through this; empty in the program.
-    static inline std::function<void(const char* step)> startupTrace;
 
     // Stored state (match-state file): creates folders and files, reads them.
     void alldataload();
@@ -234,8 +230,6 @@ public:
     void onballB2_Click();
     void matchReset();  // the ten steps of "确定" on the reset question
     void closeRequest(bool& cancel);  // the console's close box, window manager, Alt+F4
-    // Ends the run after the exit was confirmed; tests replace it (empty: leave the event loop with 0).
-    static inline std::function<void()> endProgram;
 
 
     // ---- clock-setting dialog (timset.cpp) ----
@@ -247,8 +241,6 @@ public:
     // ---- match report (report.cpp) ----
     platform::PushButton* outdatacommd = nullptr;  // "导出数据" in the menu column
     void outdatacommd_Click();
-    // The day the report is dated; tests fix it (empty: today).
-    static inline std::function<QDate()> reportDay;
 
 
     // ---- dialogs opened from the console (dialogs.cpp) ----

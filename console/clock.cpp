@@ -95,14 +95,14 @@ QString Fr1::sstime(qint16 timess) {
     const int minutes = floorDiv(timess, 60);
     const int seconds = timess - 60 * minutes;
     const QString text = twoDigits(minutes) + QStringLiteral(":") + twoDigits(seconds);
-    if (scoreboard && board().timelab) board().timelab->setCaption(text);
+    board().timelab->setCaption(text);
     if (timelab) timelab->setCaption(text);
     return text;
 }
 
 QString Fr1::mstime(qint16 timess) {
     const QString text = QString::number(timess) + QStringLiteral(".") + QString::number(tenths);
-    if (scoreboard && board().timelab) board().timelab->setCaption(text);
+    board().timelab->setCaption(text);
     if (timelab) timelab->setCaption(text);
     return text;
 }
@@ -118,7 +118,7 @@ void Fr1::btime() {
     }
     tenths = 0;
     const QString text = QString::number(m.alltime) + QStringLiteral(".0");
-    if (scoreboard && board().timelab) board().timelab->setCaption(text);
+    board().timelab->setCaption(text);
     if (timelab) timelab->setCaption(text);
     if (Ch24 && Ch24->value() == 1 && off24 && lab24 && timelab) lab24->setCaption(timelab->caption());
     tenths = 1;
@@ -153,7 +153,7 @@ void Fr1::OK_Click() {
     if (m.alltime < 0 || (m.alltime == 0 && tenths == 10)) return;
 
     auto setClockColour = [this](const QColor& c) {
-        if (scoreboard && board().timelab) board().timelab->setForeColor(c);
+        board().timelab->setForeColor(c);
         if (timelab) timelab->setForeColor(c);
         OK->setBackColor(c);
     };
@@ -230,20 +230,20 @@ void Fr1::Timer2_Timer() {
     tenths -= 1;
     if (m.alltime == 0) {
         if (tenths == 0) {
-            if (scoreboard && board().timelab) board().timelab->setForeColor(kRed);
-            if (scoreboard) board().l2setred();
+            board().timelab->setForeColor(kRed);
+            board().l2setred();
             allovers();
             Timer4.setEnabled(true);
             on24show();
         }
         if (tenths == -1) {
-            if (scoreboard && board().timelab) board().timelab->setCaption(QStringLiteral("0.0"));
+            board().timelab->setCaption(QStringLiteral("0.0"));
             if (timelab) timelab->setCaption(QStringLiteral("0.0"));
             tenths = 10;
             Timer2.setEnabled(false);
         } else {
             mstime(0);
-            if (scoreboard && board().timelab && timelab) board().timelab->setCaption(timelab->caption());
+            if (timelab) board().timelab->setCaption(timelab->caption());
         }
     } else if (m.alltime > 59) {
         tenths = 10;
@@ -267,7 +267,7 @@ void Fr1::Timer4_Timer() {
     OK->setCaption(QStringLiteral("开始"));
     OK->setBackColor(kRed);
     if (timelab) timelab->setForeColor(kYellow);
-    if (scoreboard && board().timelab) board().timelab->setForeColor(kRed);
+    board().timelab->setForeColor(kRed);
     m.allfan1 = 0;
     m.allfan2 = 0;
     for (platform::Label* d : denumlab)
@@ -275,7 +275,7 @@ void Fr1::Timer4_Timer() {
     shownum();
     showfan();
     btime();
-    if (scoreboard) board().l2setwr();
+    board().l2setwr();
     visblelab();
     commdshow();
     Timer4.setEnabled(false);

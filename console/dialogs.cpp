@@ -35,8 +35,7 @@ void Fr1::openBalladd() {
 
 // Modeless; a dialog that a drag of the scoreboard made hidden is only shown.
 void Fr1::openFrset() {
-    if (!scoreboard) return;
-    display::frset& d = scoreboard->frsetDialog();
+    display::frset& d = board().frsetDialog();
     d.showModeless();
     d.raise();
     d.activateWindow();

@@ -67,7 +67,6 @@ void Fr1::alldatasave() {
 
 void Fr1::systemset() {
     if (settingsReading) return;  // dropped, not kept for later
-    if (!scoreboard) return;
     const auto& b = board();
     auto value = [](const platform::CheckBox* c) { return c && c->value() == 1 ? 1 : 0; };
     // The window stands on whole pixels; its place is stored as the twips of those pixels.
@@ -98,16 +97,16 @@ void Fr1::loadSettings() {
         platform::CheckBox* box = nullptr;
         switch (v.key) {
             case Key::left:
-                if (scoreboard) board().setLeft(float(v.number));
+                board().setLeft(float(v.number));
                 continue;
             case Key::top:
-                if (scoreboard) board().setTop(float(v.number));
+                board().setTop(float(v.number));
                 continue;
             case Key::width:
-                if (scoreboard) board().setWidth(float(v.number));
+                board().setWidth(float(v.number));
                 continue;
             case Key::height:
-                if (scoreboard) board().setHeight(float(v.number));
+                board().setHeight(float(v.number));
                 continue;
             case Key::chst1: box = chst1; break;
             case Key::chst2: box = chst2; break;
@@ -122,7 +121,7 @@ void Fr1::loadSettings() {
     }
     settingsReading = false;
 
-    if (scoreboard) setSizeText(board().sizeText());
+    setSizeText(board().sizeText());
 }
 
 }  // namespace console

@@ -152,7 +152,7 @@ void Fr1::Timer9_Timer() {
 
 void Fr1::Text1_Change() {
     const QString text = Text1->text();
-    if (scoreboard) putCaption(board().balltile, text);
+    putCaption(board().balltile, text);
     match().allname = text;
     Timer11.setEnabled(true);
 }

@@ -42,14 +42,7 @@ inline void focusTo(platform::Control* c) {
     if (c) c->focus();
 }
 
-// A push button at its design place, in twips inside its container.
-inline platform::PushButton* button(QWidget* parent, const QString& cap, float l, float t, float w, float h,
-                                    const QColor& back) {
-    auto* b = new platform::PushButton(parent, cap);
-    b->setGeometryTwips(l, t, w, h);
-    b->setBackColor(back);
-    return b;
-}
+using platform::button;
 
 inline platform::Frame* frame(QWidget* parent, const QString& cap, float l, float t, float w, float h) {
     auto* f = new platform::Frame(parent, cap);

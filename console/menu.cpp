@@ -6,6 +6,7 @@
 #include "console/matchpage.h"
 #include "platform/screen.h"
 #include "platform/services.h"
+#include "platform/testseam.h"
 
 namespace console {
 
@@ -103,10 +104,10 @@ void Fr1::comd2_Click(int index) {
         case 0:
             if (comd2[0] && comd2[0]->caption() == BoardOff) {
                 comd2[0]->setCaption(BoardOn);
-                if (scoreboard) scoreboard->hide();
+                scoreboard->hide();
             } else if (comd2[0]) {
                 comd2[0]->setCaption(BoardOff);
-                if (scoreboard) scoreboard->show();
+                scoreboard->show();
             }
             break;
         case 1: openFrset(); break;
@@ -149,10 +150,10 @@ void Fr1::onok_Click() {
         systemset();
         // Also while the autosave is off (the adjustment dialog's test): the match is never lost.
         alldatasave();
-        if (scoreboard) scoreboard->hide();
+        scoreboard->hide();
         common::fileWriter().flush();  // the program ends with its files on the disk
-        if (endProgram) {
-            endProgram();
+        if (platform::TestSeam::endProgram) {
+            platform::TestSeam::endProgram();
         } else {
             QCoreApplication::exit(0);
         }
@@ -171,7 +172,7 @@ void Fr1::matchReset() {
     m.alltime = m.delalltime;
     btime();
     if (timelab) timelab->setForeColor(Yellow);
-    if (scoreboard && board().timelab) board().timelab->setForeColor(Red);
+    board().timelab->setForeColor(Red);
 
     m.numa1 = m.numb1 = 0;
     for (platform::Label* d : denumlab) putCaption(d, QStringLiteral("0"));
@@ -182,7 +183,7 @@ void Fr1::matchReset() {
 
     m.time24 = 24;
     putCaption(lab24, QStringLiteral("24"));
-    if (scoreboard) putCaption(board().lab24, QStringLiteral("24"));
+    putCaption(board().lab24, QStringLiteral("24"));
 
     m.puasea = m.puaseb = 0;
     showpuase();

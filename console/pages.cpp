@@ -188,7 +188,7 @@ void Fr1::ontabkey() {
     // Setting the focus fails while the console or the button is not on screen.
     if (!OK->isVisible() || !OK->isEnabled()) return;
     if (F2) F2->zorder(0);
-    if (scoreboard && OK->caption() == QStringLiteral("开始")) platform::makeTopmost(scoreboard.get());
+    if (OK->caption() == QStringLiteral("开始")) platform::makeTopmost(scoreboard.get());
 }
 
 void Fr1::save_Click() {
@@ -206,12 +206,12 @@ void Fr1::save_Click() {
     auto& m = match();
     if (t1[2]) {
         const QString t = common::trimBlanks(t1[2]->text());
-        if (scoreboard) putCaption(board().dlabname[2], QStringLiteral("主裁判:") + t);
+        putCaption(board().dlabname[2], QStringLiteral("主裁判:") + t);
         m.ballzai1 = t;
     }
     if (t1[3]) {
         const QString t = common::trimBlanks(t1[3]->text());
-        if (scoreboard) putCaption(board().dlabname[3], QStringLiteral("副裁判:") + t);
+        putCaption(board().dlabname[3], QStringLiteral("副裁判:") + t);
         m.ballzai2 = t;
     }
     if (settxt[0] && settxt[1]) {
@@ -227,7 +227,7 @@ void Fr1::save_Click() {
             if (Co1->text() == periodText(p)) sun = qint16(p);
         if (numlab) numlab->setText(Co1->text());
     }
-    if (scoreboard && numlab) putCaption(board().lab[6], numlab->text());
+    if (numlab) putCaption(board().lab[6], numlab->text());
 }
 
 void Fr1::t1_Change(int index) {
@@ -237,13 +237,13 @@ void Fr1::t1_Change(int index) {
     switch (index) {
         case 0:
         case 1:
-            if (scoreboard) putCaption(board().dlabname[index], QStringLiteral("主教练:") + t);
+            putCaption(board().dlabname[index], QStringLiteral("主教练:") + t);
             (index == 0 ? m.ballxao1 : m.ballxao2) = t;
             break;
         case 4:
         case 5: {
             const int s = index - 4;
-            if (scoreboard) putCaption(board().ballnamelab[s], t);
+            putCaption(board().ballnamelab[s], t);
             putCaption(labaa[s], t);
             (s == 0 ? m.ballname1 : m.ballname2) = t;
             break;
@@ -253,32 +253,27 @@ void Fr1::t1_Change(int index) {
 }
 
 void Fr1::chst1_Click() {
-    if (scoreboard) {
-        if (checked(chst1)) {
-            for (auto* c : board().noframe1) putShown(c, false);
-        } else {
-            board().noframe();
-        }
+    if (checked(chst1)) {
+        for (auto* c : board().noframe1) putShown(c, false);
+    } else {
+        board().noframe();
     }
     focusTo(OK);
     systemset();
 }
 
 void Fr1::chst2_Click() {
-    if (scoreboard) {
-        putShown(board().dlabname[2], checked(chst2));
-        putShown(board().dlabname[3], checked(chst2));
-    }
+    putShown(board().dlabname[2], checked(chst2));
+    putShown(board().dlabname[3], checked(chst2));
     focusTo(OK);
 }
 
 void Fr1::chst3_Click() {
-    if (scoreboard) putShown(board().lab24, checked(chst3));
+    putShown(board().lab24, checked(chst3));
     if (Ch24) Ch24->setValue(checked(chst3) ? 1 : 0);  // a change runs its click
 }
 
 void Fr1::chst4_Click() {
-    if (!scoreboard) return;
     putShown(board().dlabname[0], checked(chst4));
     putShown(board().dlabname[1], checked(chst4));
 }

@@ -18,11 +18,10 @@ bool Fr1::slotInUse(const QString& no, const QString& name) {
 void Fr1::showballtile() {
     const auto& m = match();
     putText(Text1, m.allname);
-    if (scoreboard) putCaption(scoreboard->balltile, match().allname);
+    putCaption(scoreboard->balltile, match().allname);
 }
 
 void Fr1::ballnashow() {
-    if (!scoreboard) return;
     const auto& m = match();
     auto& sb = *scoreboard;
     putCaption(sb.dlabname[0], QStringLiteral("主教练:") + m.ballxao1);
@@ -44,14 +43,13 @@ void Fr1::showballset() {
         QString& name = s == 0 ? m.ballname1 : m.ballname2;
         QString& coach = s == 0 ? m.ballxao1 : m.ballxao2;
         putText(t1[box], name);
-        if (sb) putCaption(sb->ballnamelab[s], name);
+        putCaption(sb->ballnamelab[s], name);
         putCaption(labaa[s], name);
         putText(t1[s], coach);
-        if (sb) putCaption(sb->dlabname[s], QStringLiteral("主教练:") + coach);
+        putCaption(sb->dlabname[s], QStringLiteral("主教练:") + coach);
     };
     if (m.listA) side(0);
     if (m.listB) side(1);
-    if (!sb) return;
     sb->clelist();
 
     auto fill = [&](bool flagged, const std::array<QString, 12>& no, const std::array<QString, 12>& name,
@@ -81,7 +79,7 @@ void Fr1::showballset() {
 void Fr1::showfasnum() {}
 
 void Fr1::showfasetA(int row, int fouls, const QString& side) {
-    if (!scoreboard || row < 0 || row > 11) return;
+    if (row < 0 || row > 11) return;
     display::FoulBoxes* boxes = nullptr;
     if (side == QLatin1String("AA")) boxes = &scoreboard->a[row];
     else if (side == QLatin1String("BB")) boxes = &scoreboard->b[row];
@@ -107,7 +105,7 @@ void Fr1::showBothRosters() {
 
 void Fr1::shownum() {
     static const char* const names[] = {"[第一节]", "[第二节]", "[第三节]", "[第四节]"};
-    if (sun < 1 || sun > 4 || !scoreboard) return;
+    if (sun < 1 || sun > 4) return;
     putCaption(scoreboard->lab[6], QString::fromUtf8(names[sun - 1]));
 }
 
@@ -115,7 +113,6 @@ void Fr1::showfan() {
     const auto& m = match();
     putCaption(flab1[0], QString::number(m.allfan1));
     putCaption(flab1[1], QString::number(m.allfan2));
-    if (!scoreboard) return;
     putCaption(scoreboard->lab[4], QString::number(m.allfan1));
     putCaption(scoreboard->lab[5], QString::number(m.allfan2));
 }
@@ -124,29 +121,24 @@ void Fr1::showpuase() {
     const auto& m = match();
     putCaption(plab[0], QString::number(m.puasea));
     putCaption(plab[1], QString::number(m.puaseb));
-    if (!scoreboard) return;
     putCaption(scoreboard->lab[2], QString::number(m.puasea));
     putCaption(scoreboard->lab[3], QString::number(m.puaseb));
 }
 
+// The players' points, then the scores.
 void Fr1::datanum() {
     const auto& m = match();
-    putText(txtdata[0], QString::number(m.numa1));
-    putText(txtdata[1], QString::number(m.numb1));
-    if (!scoreboard) return;
     for (int i = 0; i < 12; ++i) {
         putCaption(scoreboard->nlaba[i], QString::number(m.playpointA[i]));
         putCaption(scoreboard->nlabb[i], QString::number(m.playpointB[i]));
     }
-    putCaption(scoreboard->datalab[0], QString::number(m.numa1));
-    putCaption(scoreboard->datalab[1], QString::number(m.numb1));
+    datanum1();
 }
 
 void Fr1::datanum1() {
     const auto& m = match();
     putText(txtdata[0], QString::number(m.numa1));
     putText(txtdata[1], QString::number(m.numb1));
-    if (!scoreboard) return;
     putCaption(scoreboard->datalab[0], QString::number(m.numa1));
     putCaption(scoreboard->datalab[1], QString::number(m.numb1));
 }

@@ -11,6 +11,7 @@
 #include "console/matchpage.h"
 #include "platform/screen.h"
 #include "platform/services.h"
+#include "platform/testseam.h"
 
 namespace console {
 
@@ -134,7 +135,7 @@ QByteArray text(const matchstate& m) {
 
 void Fr1::outdatacommd_Click() {
     const matchstate& m = match();
-    const QDate day = reportDay ? reportDay() : QDate::currentDate();
+    const QDate day = platform::TestSeam::today ? platform::TestSeam::today() : QDate::currentDate();
     QString name;
     bool written = false;
     // A team name that cannot be part of a file name never reaches the file system.

@@ -215,7 +215,7 @@ void Fr1::showPicker(int side) {
         if (!o) continue;
         o->setCaption(QString());
         o->setVisible(false);
-        if (scoreboard && shown((side == 0 ? scoreboard->alab : scoreboard->blab)[i])) {
+        if (shown((side == 0 ? scoreboard->alab : scoreboard->blab)[i])) {
             o->setCaption(shirtText(numbers[i]) + QStringLiteral(" ") + names[i]);
             o->setVisible(true);
         }
@@ -239,7 +239,7 @@ struct PickSide {
     std::array<qint16, 12>& fouls;
     std::array<qint16, 12>& points;
     qint16 last;
-    display::FoulBoxes* boxes;  // row i of the scoreboard, null without a scoreboard
+    display::FoulBoxes* boxes;  // row i of the scoreboard, null for an index outside the rows
     qint16& teamFouls;
     platform::PushButton* shotButton;
 };
@@ -271,13 +271,13 @@ static void pick(Fr1& f, PickSide s, int i) {
 
 void Fr1::OA1_Click(int index) {
     auto& m = match();
-    display::FoulBoxes* boxes = scoreboard && index >= 0 && index < 12 ? &scoreboard->a[index] : nullptr;
+    display::FoulBoxes* boxes = index >= 0 && index < 12 ? &scoreboard->a[index] : nullptr;
     pick(*this, {Fanframe, OA1, m.playfoulA, m.playpointA, lastA, boxes, m.allfan1, in14[0]}, index);
 }
 
 void Fr1::OA2_Click(int index) {
     auto& m = match();
-    display::FoulBoxes* boxes = scoreboard && index >= 0 && index < 12 ? &scoreboard->b[index] : nullptr;
+    display::FoulBoxes* boxes = index >= 0 && index < 12 ? &scoreboard->b[index] : nullptr;
     pick(*this, {Fanframe1, OA2, m.playfoulB, m.playpointB, lastB, boxes, m.allfan2, in14[1]}, index);
 }
 
@@ -316,11 +316,11 @@ void Fr1::puascommd_Click(int index) {
 void Fr1::a2_Click(int index) {
     if (index == 0) {
         if (Fanframe) Fanframe->setCaption(FoulMode);
-        if (scoreboard && shown(scoreboard->alab[0])) fanframeshow();
+        if (shown(scoreboard->alab[0])) fanframeshow();
         else set00_Click(0);
     } else if (index == 1) {
         if (Fanframe1) Fanframe1->setCaption(FoulMode);
-        if (scoreboard && shown(scoreboard->blab[0])) fanframe1show();
+        if (shown(scoreboard->blab[0])) fanframe1show();
         else set00_Click(3);
     }
     focusTo(OK);

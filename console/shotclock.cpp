@@ -66,11 +66,11 @@ void Fr1::Ch24_Click() { focusTo(OK); }
 namespace {
 void setBoth(Fr1& f, const QString& text) {
     putCaption(f.lab24, text);
-    if (f.scoreboard) putCaption(f.scoreboard->lab24, text);
+    putCaption(f.scoreboard->lab24, text);
 }
 void colourBoth(Fr1& f, const QColor& c) {
     if (f.lab24) f.lab24->setForeColor(c);
-    if (f.scoreboard && f.scoreboard->lab24) f.scoreboard->lab24->setForeColor(c);
+    f.scoreboard->lab24->setForeColor(c);
 }
 // The pause action: the running second's rest is kept for the next start.
 void pause24(Fr1& f) {
@@ -204,7 +204,7 @@ void Fr1::Timer8_Timer() {
 void Fr1::on24notshow() {
     for (auto* b : in14) putEnabled(b, false);
     putCaption(lab24, QStringLiteral("0"));
-    if (scoreboard) putCaption(scoreboard->lab24, QString());
+    putCaption(scoreboard->lab24, QString());
     putEnabled(F8, false);
     off24 = true;
     in14_Click(5);

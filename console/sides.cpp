@@ -32,6 +32,17 @@ QString crossNumber(const QString& no) {
     const auto v = common::readInt16(no);
     return v ? QString::number(*v) : no;
 }
+
+// Lights the console's arrow of side 0 (left) or 1 (right), or none for -1, and shows the
+// scoreboard's arrow of that side alone.
+void lightArrow(Fr1& f, int side) {
+    const std::array<platform::Label*, 2> arrows{f.leftlab, f.rightlab};
+    for (int i = 0; i < 2; ++i) {
+        const bool lit = i == side;
+        colours(arrows[i], lit ? White : Black, lit ? Red : White);
+        putShown(f.scoreboard->vslab[1 + i], lit);
+    }
+}
 }  // namespace
 
 void Fr1::buildSides() {
@@ -67,29 +78,9 @@ void Fr1::buildSides() {
     ballxaohuncommd->onClick = [this] { ballxaohuncommd_Click(); };
 }
 
-void Fr1::leftlab_Click() {
-    colours(leftlab, White, Red);
-    colours(rightlab, Black, White);
-    if (!scoreboard) return;
-    putShown(scoreboard->vslab[1], true);
-    putShown(scoreboard->vslab[2], false);
-}
-
-void Fr1::rightlab_Click() {
-    colours(rightlab, White, Red);
-    colours(leftlab, Black, White);
-    if (!scoreboard) return;
-    putShown(scoreboard->vslab[2], true);
-    putShown(scoreboard->vslab[1], false);
-}
-
-void Fr1::visblelab() {
-    colours(leftlab, Black, White);
-    colours(rightlab, Black, White);
-    if (!scoreboard) return;
-    putShown(scoreboard->vslab[1], false);
-    putShown(scoreboard->vslab[2], false);
-}
+void Fr1::leftlab_Click() { lightArrow(*this, 0); }
+void Fr1::rightlab_Click() { lightArrow(*this, 1); }
+void Fr1::visblelab() { lightArrow(*this, -1); }
 
 void Fr1::ballxaohun() {
     auto& m = match();
@@ -112,8 +103,8 @@ void Fr1::ballxaohun() {
         denumlab[1]->setCaption(left);
     }
 
-    if (scoreboard && shown(scoreboard->vslab[1])) rightlab_Click();
-    else if (scoreboard && shown(scoreboard->vslab[2])) leftlab_Click();
+    if (shown(scoreboard->vslab[1])) rightlab_Click();
+    else if (shown(scoreboard->vslab[2])) leftlab_Click();
 
     ballnashow();
     datanum();

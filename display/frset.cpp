@@ -55,13 +55,6 @@ platform::Line* whiteLine(QWidget* parent, float x1, float y, float x2) {
     return l;
 }
 
-platform::PushButton* button(QWidget* parent, const QString& caption, float l, float t, float w, float h) {
-    auto* b = new platform::PushButton(parent, caption);
-    b->setFontSpec(platform::Font{QStringLiteral("Tahoma"), 9, false, false});
-    b->setGeometryTwips(l, t, w, h);
-    return b;
-}
-
 }  // namespace
 
 QString wholeText(double v) {
@@ -145,7 +138,7 @@ void frset::build() {
         t->setDigitFilter(true);
         T1[i] = t;
     }
-    shicommd = button(this, QStringLiteral("测试效果"), cx, cy, bw, bh);
+    shicommd = platform::button(this, QStringLiteral("测试效果"), cx, cy, bw, bh);
 
     // Labels: "左 " and "上 " before their boxes, "右" after its box, "下" before its box.
     const std::array<QString, 4> names{QStringLiteral("左 "), QStringLiteral("上 "), QStringLiteral("右"), QStringLiteral("下")};
@@ -187,7 +180,7 @@ void frset::build() {
         t->setDigitFilter(true);
         T1[4 + i] = t;
     }
-    OK = button(this, QStringLiteral("设定"), kWidth - 300 - 1050, rowTop + (pixlab->height() - 390) / 2, 1050, 390);
+    OK = platform::button(this, QStringLiteral("设定"), kWidth - 300 - 1050, rowTop + (pixlab->height() - 390) / 2, 1050, 390);
 
     const float line2 = rowTop + pixlab->height() + 210;
     rule[2] = whiteLine(this, 15, line2, kWidth - 15);
@@ -195,9 +188,11 @@ void frset::build() {
     constexpr float cw = 1500, ch = 450;
     const float by = line2 + (kHeight - line2 - ch) / 2;
     constexpr float bgap = (kWidth - 3 * cw) / 4;
-    ononecommd = button(this, QStringLiteral("初始参数"), bgap, by, cw, ch);
-    savccommd = button(this, QStringLiteral("保存"), 2 * bgap + cw, by, cw, ch);
-    outcommd = button(this, QStringLiteral("取消"), 3 * bgap + 2 * cw, by, cw, ch);
+    ononecommd = platform::button(this, QStringLiteral("初始参数"), bgap, by, cw, ch);
+    savccommd = platform::button(this, QStringLiteral("保存"), 2 * bgap + cw, by, cw, ch);
+    outcommd = platform::button(this, QStringLiteral("取消"), 3 * bgap + 2 * cw, by, cw, ch);
+    for (auto* b : {shicommd, OK, ononecommd, savccommd, outcommd})
+        b->setFontSpec(platform::Font{QStringLiteral("Tahoma"), 9, false, false});
 
     OK->onClick = [this] { OK_Click(); };
     shicommd->onClick = [this] { shicommd_Click(); };

@@ -742,6 +742,12 @@ void PushButton::setCaption(const QString& c) {
     caption_ = c;
     update();
 }
+PushButton* button(QWidget* parent, const QString& caption, float l, float t, float w, float h, const QColor& back) {
+    auto* b = new PushButton(parent, caption);
+    b->setGeometryTwips(l, t, w, h);
+    if (back.isValid()) b->setBackColor(back);
+    return b;
+}
 void PushButton::click() {
     if (!onClick) return;
     const auto run = onClick;  // the click may close and destroy the dialog the button is on

@@ -350,6 +350,11 @@ private:
     bool pressed_ = false;
 };
 
+// A push button at its design place, in twips inside its container; a valid back colour paints
+// its face, without one it keeps the standard face.
+PushButton* button(QWidget* parent, const QString& caption, float l, float t, float w, float h,
+                   const QColor& back = QColor());
+
 class TabStrip : public Control {
     Q_OBJECT
 public:

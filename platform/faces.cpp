@@ -10,11 +10,11 @@
 #include <cmath>
 
 #include "screen.h"
+#include "testseam.h"
 
 namespace platform {
 
 namespace {
-TextMeasure g_measure;
 QHash<QString, QString> g_forced;
 
 // The stand-ins, best first. The CJK faces with a bold cut come first: Qt's synthetic bold is
@@ -176,15 +176,13 @@ TextLayout layoutText(const QString& text, const Font& font) {
 }
 
 QRectF inkRect(const QString& text, const Font& font) {
-    if (g_measure) return QRectF(QPointF(0, 0), g_measure(text, font));
+    if (TestSeam::textMeasure) return QRectF(QPointF(0, 0), TestSeam::textMeasure(text, font));
     return layoutText(text, font).ink;
 }
 
 QSizeF measureText(const QString& text, const Font& font) {
-    if (g_measure) return g_measure(text, font);
+    if (TestSeam::textMeasure) return TestSeam::textMeasure(text, font);
     return layoutText(text, font).extent;
 }
-
-void setTextMeasure(TextMeasure m) { g_measure = std::move(m); }
 
 }  // namespace platform

@@ -35,9 +35,8 @@ bool isStandIn(const QString& name);
 // Tests: draw a face by the given family (empty restores the installed mapping).
 void setFamilyFor(const QString& name, const QString& family);
 
-// Extent of a caption in a font, in twips. Replaceable so tests can fix extents.
+// Extent of a caption in a font, in twips; tests fix extents through the test seam.
 using TextMeasure = std::function<QSizeF(const QString& text, const Font& font)>;
 QSizeF measureText(const QString& text, const Font& font);
-void setTextMeasure(TextMeasure m);  // empty restores the real metrics
 
 }  // namespace platform

@@ -18,16 +18,12 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "testseam.h"
+
 namespace platform {
 
-namespace {
-std::function<Answer(const MessageRecord&)> g_responder;
-std::function<void(const QString&)> g_sound;
-std::function<void(const QString&)> g_shell;
-}  // namespace
-
 Answer messageBox(QWidget* owner, const QString& text, Buttons buttons, Icon icon, const QString& title) {
-    if (g_responder) return g_responder(MessageRecord{title, text, buttons, icon});
+    if (TestSeam::message) return TestSeam::message(MessageRecord{title, text, buttons, icon});
     QMessageBox box(owner);
     box.setWindowTitle(title);
     box.setText(text);
@@ -66,11 +62,9 @@ bool installChineseTranslation(QCoreApplication& app) {
     return true;
 }
 
-void setMessageResponder(std::function<Answer(const MessageRecord&)> r) { g_responder = std::move(r); }
-
 void playSound(const QString& path) {
-    if (g_sound) {
-        g_sound(path);
+    if (TestSeam::sound) {
+        TestSeam::sound(path);
         return;
     }
     static QSoundEffect* effect = nullptr;
@@ -92,17 +86,13 @@ void playSound(const QString& path) {
     effect->play();
 }
 
-void setSoundRecorder(std::function<void(const QString&)> r) { g_sound = std::move(r); }
-
 void shellOpen(const QString& path) {
-    if (g_shell) {
-        g_shell(path);
+    if (TestSeam::shell) {
+        TestSeam::shell(path);
         return;
     }
     QDesktopServices::openUrl(QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath()));
 }
-
-void setShellRecorder(std::function<void(const QString&)> r) { g_shell = std::move(r); }
 
 void makeTopmost(QWidget* w) {
     if (!w) return;

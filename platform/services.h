@@ -1,13 +1,12 @@
 #pragma once
 #include <QString>
-#include <functional>
 
 class QCoreApplication;
 class QWidget;
 
 namespace platform {
 
-// Message boxes: one function for all; tests install a responder that answers instead.
+// Message boxes: one function for all; tests answer them through the test seam.
 enum class Buttons { Ok, YesNo };
 enum class Icon { None, Information, Warning, Error, Question };
 enum class Answer { Ok, Yes, No };
@@ -18,7 +17,6 @@ struct MessageRecord {
     Icon icon;
 };
 Answer messageBox(QWidget* owner, const QString& text, Buttons buttons, Icon icon, const QString& title);
-void setMessageResponder(std::function<Answer(const MessageRecord&)> r);
 
 // Qt's own texts (a text box's right-click menu, standard buttons) in Chinese, as the
 // program's own texts are, from Qt's installed translation; without it they stay English.
@@ -27,11 +25,9 @@ bool installChineseTranslation(QCoreApplication& app);
 // Fire-and-forget WAV playback: returns at once, a new cue cuts the one playing,
 // a missing or broken file plays nothing and reports nothing.
 void playSound(const QString& path);
-void setSoundRecorder(std::function<void(const QString&)> r);
 
 // Shows a file in the desktop's viewer; the result is ignored.
 void shellOpen(const QString& path);
-void setShellRecorder(std::function<void(const QString&)> r);
 
 // Keeps a top-level window above normal windows.
 void makeTopmost(QWidget* w);

@@ -14,14 +14,9 @@
 #include "controls.h"
 #include "input.h"
 #include "screen.h"
+#include "testseam.h"
 
 namespace platform {
-
-namespace {
-std::function<void(Window&)> g_modalHook;
-}  // namespace
-
-void setModalHook(std::function<void(Window&)> hook) { g_modalHook = std::move(hook); }
 
 Window::Window(QWidget* owner) : QWidget(owner, Qt::Window) {
     setMouseTracking(true);
@@ -140,8 +135,8 @@ void Window::showModal() {
         raise();
         activateWindow();
     }
-    if (g_modalHook) {
-        const auto hook = g_modalHook;
+    if (TestSeam::modal) {
+        const auto hook = TestSeam::modal;
         if (self) hook(*this);
         if (self && isVisible()) hide();
     } else if (self && isVisible()) {

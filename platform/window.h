@@ -97,8 +97,4 @@ private:
     QEventLoop* loop_ = nullptr;
 };
 
-// Tests act on a modal window from here while it is open (it blocks the other windows as the
-// nested loop does); when the hook returns, the window is hidden unless the hook closed it.
-void setModalHook(std::function<void(Window&)> hook);
-
 }  // namespace platform

@@ -77,17 +77,12 @@ balladd::balladd(ConsoleLink& console) : platform::Window(console.dialogOwner())
     ntxt2 = F1->ntxt2;
     ntxt3 = F1->ntxt3;
 
-    auto button = [this](const QString& caption, float l, float t, float w, float h) {
-        auto* b = new platform::PushButton(this, caption);
-        b->setGeometryTwips(l, t, w, h);
-        return b;
-    };
-    adbutton = button(QStringLiteral("新增球队"), 2430, 1050, 1095, 435);
-    savebutton = button(QStringLiteral("保存球队"), 2430, 1524, 1095, 435);
-    setbutton = button(QStringLiteral("编辑球队"), 2430, 1998, 1095, 435);
-    delbutton = button(QStringLiteral("删除球队"), 2430, 2472, 1095, 465);
-    allclecommd = button(QStringLiteral("全部清空"), 2430, 2976, 1095, 435);
-    cleanumcommd = button(QStringLiteral("清空数值"), 2430, 3450, 1095, 435);
+    adbutton = platform::button(this, QStringLiteral("新增球队"), 2430, 1050, 1095, 435);
+    savebutton = platform::button(this, QStringLiteral("保存球队"), 2430, 1524, 1095, 435);
+    setbutton = platform::button(this, QStringLiteral("编辑球队"), 2430, 1998, 1095, 435);
+    delbutton = platform::button(this, QStringLiteral("删除球队"), 2430, 2472, 1095, 465);
+    allclecommd = platform::button(this, QStringLiteral("全部清空"), 2430, 2976, 1095, 435);
+    cleanumcommd = platform::button(this, QStringLiteral("清空数值"), 2430, 3450, 1095, 435);
 
     lab1[2] = label(this, QStringLiteral("当前球队:"), 3780, 90);
     lab1[2]->setFontSpec(platform::Font{QStringLiteral("宋体"), 9.0f, true, false});
@@ -98,7 +93,7 @@ balladd::balladd(ConsoleLink& console) : platform::Window(console.dialogOwner())
     lab1[4] = label(this, QString(), 5715, 510);
     lab1[4]->setAlignment(platform::Align::Center);
     countCentre_ = lab1[4]->left() + lab1[4]->width() / 2;
-    updata = button(QStringLiteral("刷新"), 6570, 420, 645, 345);
+    updata = platform::button(this, QStringLiteral("刷新"), 6570, 420, 645, 345);
     updata->setBackColor(Qt::black);
     updata->setForeColor(Qt::white);
     File1 = new platform::FileList(this);
@@ -107,9 +102,9 @@ balladd::balladd(ConsoleLink& console) : platform::Window(console.dialogOwner())
     Label2 = label(this, QStringLiteral("（注意）比赛前请选择好球员名单，保存后所有数据将会被复位"), 30, 3960);
     Label2->setForeColor(QColor(255, 0, 0));
     Label1 = label(this, QStringLiteral("文件所在目录\\config\\"), 5400, 3960);
-    asavecommd = button(QStringLiteral("保存并清空数据"), 0, 4320, 2265, 375);
-    savelist = button(QStringLiteral("保存，但不清空数据"), 2520, 4350, 2265, 375);
-    cancelcommd = button(QStringLiteral("取消"), 5010, 4350, 2265, 375);
+    asavecommd = platform::button(this, QStringLiteral("保存并清空数据"), 0, 4320, 2265, 375);
+    savelist = platform::button(this, QStringLiteral("保存，但不清空数据"), 2520, 4350, 2265, 375);
+    cancelcommd = platform::button(this, QStringLiteral("取消"), 5010, 4350, 2265, 375);
 
     File1->onClick = [this] { File1_Click(); };
     Com1->onClick = [this] { Com1_Click(); };

@@ -65,15 +65,10 @@ userframe::userframe(ConsoleLink& console) : platform::Window(console.dialogOwne
     T2 = new platform::TextBox(this);
     T2->setGeometryTwips(2460, 720, 1095, 300);
 
-    auto button = [this](const QString& caption, float l, float t, float w, float h) {
-        auto* b = new platform::PushButton(this, caption);
-        b->setGeometryTwips(l, t, w, h);
-        return b;
-    };
-    allclecommd = button(QStringLiteral("全部清空"), 2460, 1260, 1095, 435);
-    cleanumcommd = button(QStringLiteral("清空数值"), 2460, 1800, 1095, 435);
-    asavecommd = button(QStringLiteral("保存"), 30, 4020, 1110, 420);
-    cancelcommd = button(QStringLiteral("取消"), 1260, 4020, 1110, 420);
+    allclecommd = platform::button(this, QStringLiteral("全部清空"), 2460, 1260, 1095, 435);
+    cleanumcommd = platform::button(this, QStringLiteral("清空数值"), 2460, 1800, 1095, 435);
+    asavecommd = platform::button(this, QStringLiteral("保存"), 30, 4020, 1110, 420);
+    cancelcommd = platform::button(this, QStringLiteral("取消"), 1260, 4020, 1110, 420);
     allclecommd->onClick = [this] { allclecommd_Click(); };
     cleanumcommd->onClick = [this] { cleanumcommd_Click(); };
     asavecommd->onClick = [this] { asavecommd_Click(); };

@@ -9,6 +9,7 @@
 #include "common/filewriter.h"
 #include "consoletest.h"
 #include "support/casename.h"
+#include "platform/testseam.h"
 
 using console::Fr1;
 using console::match;
@@ -38,11 +39,11 @@ protected:
     // first show runs its layout, whose pass saves.
     QByteArray settingsAfterReading;
     Files() {
-        Fr1::startupTrace = [this](const char* step) {
+        platform::TestSeam::startupStep = [this](const char* step) {
             if (QByteArray(step) == "refreshed") settingsAfterReading = readFile(system());
         };
     }
-    ~Files() override { Fr1::startupTrace = {}; }
+    ~Files() override { platform::TestSeam::startupStep = {}; }
 };
 
 TEST_F(Files, WithoutFilesTheFoldersAndTheDefaultsAreCreatedAndLoaded) {

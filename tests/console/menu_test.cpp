@@ -9,6 +9,7 @@
 #include "matchpage.h"
 #include "console/timset.h"
 #include "display/frset.h"
+#include "platform/testseam.h"
 #include "platform/window.h"
 
 using console::Fr1;
@@ -27,10 +28,10 @@ struct Flags {
 class Menu : public MatchPageTest {
 protected:
     void SetUp() override {
-        Fr1::endProgram = [this] { ++exits; };
+        platform::TestSeam::endProgram = [this] { ++exits; };
         MatchPageTest::SetUp();
     }
-    void TearDown() override { Fr1::endProgram = {}; }
+    void TearDown() override { platform::TestSeam::endProgram = {}; }
 
     Flags flags() { return Flags{m().listA, m().listB, m().subA, m().subB, m().teamside}; }
     // Clicks a button that opens a modal dialog and returns the flags the dialog opened with;
@@ -38,12 +39,12 @@ protected:
     Flags opensWith(platform::PushButton* b) {
         std::optional<Flags> seen;
         dialogOpened = false;
-        platform::setModalHook([&](platform::Window&) {
+        platform::TestSeam::modal = [&](platform::Window&) {
             seen = flags();
             dialogOpened = true;
-        });
+        };
         b->click();
-        platform::setModalHook({});
+        platform::TestSeam::modal = {};
         return seen ? *seen : flags();
     }
     bool panelShown() { return fr().Fer6->visible(); }
@@ -438,7 +439,7 @@ TEST_P(PanelInFront, ConfirmStaysWhereItIsClicked) {
     auto* bar = fr().Tab1->findChild<QTabBar*>();
     ASSERT_NE(w, nullptr);
     ASSERT_NE(bar, nullptr);
-    platform::setModalHook([](platform::Window&) {});  // a click that misses may open a dialog
+    platform::TestSeam::modal = [](platform::Window&) {};  // a click that misses may open a dialog
     m().numa1 = 30;
     fr().comd2[f.question]->click();
     ASSERT_TRUE(panelShown());

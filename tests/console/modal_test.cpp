@@ -3,6 +3,7 @@
 #include <QWindow>
 
 #include "matchpage.h"
+#include "platform/testseam.h"
 
 namespace {
 
@@ -29,14 +30,14 @@ TEST_F(ModalOverConsole, ClockRunsOnAndNoKeyOrClickReachesTheConsole) {
 
     platform::Window dialog(&fr());
     bool open = false;
-    platform::setModalHook([&](platform::Window& w) {
+    platform::TestSeam::modal = [&](platform::Window& w) {
         open = w.isModalOpen();
         space(fr().OK);               // would pause the clock
         click(fr().OK);               // would pause it too
         click(fr().addcomd1[0]);      // would score
         QTest::mouseClick(sb().windowHandle(), Qt::LeftButton, Qt::NoModifier, QPoint(40, 40));
         env.advance(3000);
-    });
+    };
     dialog.showModal();
     EXPECT_TRUE(open);
     EXPECT_TRUE(running());
@@ -45,7 +46,7 @@ TEST_F(ModalOverConsole, ClockRunsOnAndNoKeyOrClickReachesTheConsole) {
     EXPECT_EQ(boardDowns, 0);
 
     // With the dialog closed the same key reaches the console again.
-    platform::setModalHook({});
+    platform::TestSeam::modal = {};
     fr().OK->focus();
     space(fr().OK);
     EXPECT_FALSE(running());

@@ -7,6 +7,7 @@
 #include "common/filename.h"
 #include "common/filewriter.h"
 #include "console/report.h"
+#include "platform/testseam.h"
 
 using console::Fr1;
 using console::match;
@@ -254,12 +255,12 @@ TEST(Report, NamesThatCannotBePartOfAFileName) {
 class ReportExport : public ConsoleTest {
 protected:
     void SetUp() override {
-        Fr1::reportDay = [] { return QDate(2024, 3, 5); };
+        platform::TestSeam::today = [] { return QDate(2024, 3, 5); };
         make();
         QDir().mkpath(env.path("data"));
         match() = ordinary();
     }
-    void TearDown() override { Fr1::reportDay = {}; }
+    void TearDown() override { platform::TestSeam::today = {}; }
     Fr1& f() { return *console; }
     QString reportPath() const { return env.dir() + QStringLiteral("/data/篮球社团A队 VS 篮球社团B队-(2024-3-5).txt"); }
     // The reports in data/ (the match-state and settings files live there too).

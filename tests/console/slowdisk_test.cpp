@@ -5,6 +5,7 @@
 #include "common/codepage.h"
 #include "common/filewriter.h"
 #include "consoletest.h"
+#include "platform/testseam.h"
 #include "support/slowdisk.h"
 
 using console::Fr1;
@@ -25,7 +26,7 @@ class SlowDiskConsole : public ConsoleTest {
 protected:
     QString config() const { return env.path("data/config.db"); }
     QString system() const { return env.path("data/system.db"); }
-    void TearDown() override { Fr1::endProgram = {}; }
+    void TearDown() override { platform::TestSeam::endProgram = {}; }
     SlowDisk disk;
 };
 
@@ -77,7 +78,7 @@ TEST_F(SlowDiskConsole, TheExitEndsWithTheFilesOnTheDisk) {
     Fr1& f = make();
     disk.setDelay(std::chrono::milliseconds(100));
     QStringList matchAtEnd, settingsAtEnd;
-    Fr1::endProgram = [&] {
+    platform::TestSeam::endProgram = [&] {
         matchAtEnd = onDisk(config());
         settingsAtEnd = onDisk(system());
     };

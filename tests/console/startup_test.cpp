@@ -9,6 +9,7 @@
 #include "console/fontshow.h"
 #include "platform/screen.h"
 #include "platform/services.h"
+#include "platform/testseam.h"
 
 using console::Fr1;
 
@@ -18,12 +19,12 @@ namespace {
 class StartupLog : public QObject {
 public:
     StartupLog() {
-        Fr1::startupTrace = [this](const char* step) { steps << QString::fromUtf8(step); };
+        platform::TestSeam::startupStep = [this](const char* step) { steps << QString::fromUtf8(step); };
         qApp->installEventFilter(this);
     }
     ~StartupLog() override {
         qApp->removeEventFilter(this);
-        Fr1::startupTrace = {};
+        platform::TestSeam::startupStep = {};
     }
     int indexOf(const QString& s) const { return int(steps.indexOf(s)); }
     QStringList steps;

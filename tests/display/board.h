@@ -10,6 +10,7 @@
 #include "console/matchstate.h"
 #include "display/main.h"
 #include "platform/faces.h"
+#include "platform/testseam.h"
 #include "support/testenv.h"
 
 class RecordingConsole : public display::ConsoleLink {
@@ -26,14 +27,14 @@ class FixedMeasure {
 public:
     using Rule = std::function<QSizeF(float size)>;
     FixedMeasure() {
-        platform::setTextMeasure([this](const QString& text, const platform::Font& f) {
+        platform::TestSeam::textMeasure = [this](const QString& text, const platform::Font& f) {
             float& peak = peaks[text];
             peak = std::max(peak, f.size);
             if (auto it = rules.find(text); it != rules.end()) return it->second(f.size);
             if (fallback) return fallback(text, f.size);
             // Twenty twips a point high, half that a character wide.
             return QSizeF(10.0 * f.size * text.size(), 20.0 * f.size);
-        });
+        };
     }
     std::map<QString, Rule> rules;
     std::function<QSizeF(const QString&, float)> fallback;

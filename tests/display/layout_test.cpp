@@ -7,6 +7,7 @@
 #include "common/numbers.h"
 #include "platform/screen.h"
 #include "support/casename.h"
+#include "platform/testseam.h"
 
 namespace {
 
@@ -150,7 +151,7 @@ QRectF clockBox(display::main& m) {
 // much of the offset as fits.
 TEST_F(Layout, StandInClockStaysInsideItsBox) {
     ASSERT_TRUE(platform::isStandIn(QStringLiteral("DS-Digital")));
-    platform::setTextMeasure({});
+    platform::TestSeam::textMeasure = {};
     makeBoard();
     const std::vector<std::pair<int, int>> sizes = {{320, 240}, {640, 480}, {768, 448}, {1024, 768}, {1280, 720},
                                                     {1366, 768}, {1920, 1080}, {2560, 1440}, {3840, 2160}, {512, 1024}};
@@ -197,7 +198,7 @@ TEST_F(Layout, StandInClockStaysInsideItsBox) {
 // A pass run in the last minute places the clock where a pass before it does, so the wider
 // "12:00" of the next period or a reset stays inside the clock box without a new pass.
 TEST_F(Layout, ClockPlacedForItsMinutesFormInTheLastMinute) {
-    platform::setTextMeasure({});
+    platform::TestSeam::textMeasure = {};
     makeBoard();
     for (const auto& [px, py] : std::vector<std::pair<int, int>>{{768, 448}, {1920, 1080}, {3840, 2160}}) {
         SCOPED_TRACE(testing::Message() << px << "x" << py);
@@ -218,7 +219,7 @@ TEST_F(Layout, ClockPlacedForItsMinutesFormInTheLastMinute) {
 
 // The date label ends at the first size that touches or passes its box.
 TEST_F(Layout, DateEndsTouchingOrOverflowing) {
-    platform::setTextMeasure({});  // real metrics
+    platform::TestSeam::textMeasure = {};  // real metrics
     makeBoard();
     const std::vector<std::pair<float, float>> starts = {{12.75f, 0}, {300, 0}, {1, 0}};
     const std::vector<std::pair<int, int>> windows = {{768, 448}, {1920, 1080}, {600, 900}, {1280, 720}};
@@ -361,7 +362,7 @@ void expectSizesInRange(display::main& m) {
 }
 
 TEST_F(Layout, TinyWindowsEnd) {
-    platform::setTextMeasure({});
+    platform::TestSeam::textMeasure = {};
     makeBoard();
     board->lab24->setCaption(QString());  // the shot clock switched off
     const std::vector<std::pair<float, float>> sizes = {{45, 30}, {15, 15}, {0, 0}, {30, 45}, {120, 60}};
@@ -379,7 +380,7 @@ TEST_F(Layout, TinyWindowsEnd) {
 }
 
 TEST_F(Layout, HugeWindowEnds) {
-    platform::setTextMeasure({});
+    platform::TestSeam::textMeasure = {};
     makeBoard();
     board->lab24->setCaption(QString());
     resize(7680 * platform::twipsPerPixelX(), 4320 * platform::twipsPerPixelY());

@@ -12,6 +12,7 @@
 #include "platform/controls.h"
 #include "platform/faces.h"
 #include "platform/screen.h"
+#include "platform/testseam.h"
 #include "platform/window.h"
 #include "support/casename.h"
 #include "support/testenv.h"
@@ -229,7 +230,7 @@ TEST(TextBox, DeleteEditsInAFilteredBox) {
 
 TEST(Label, SizesItselfToItsCaptionInItsFont) {
     TestEnv env;
-    setTextMeasure([](const QString& s, const Font& f) { return QSizeF(s.size() * f.size * 10, f.size * 20); });
+    TestSeam::textMeasure = [](const QString& s, const Font& f) { return QSizeF(s.size() * f.size * 10, f.size * 20); };
     Window w;
     Label l(&w, "abc");
     l.setFontSize(12);
@@ -363,11 +364,11 @@ TEST(Modal, HookActsWhileTheLoopRunsAndTimersKeepTicking) {
     int ticks = 0;
     Timer t(1000, [&] { ++ticks; });
     t.setEnabled(true);
-    platform::setModalHook([&](Window& w) {
+    platform::TestSeam::modal = [&](Window& w) {
         EXPECT_TRUE(w.isModalOpen());
         env.advance(3000);
         w.hide();
-    });
+    };
     dlg.showModal();
     EXPECT_EQ(ticks, 3);
     EXPECT_FALSE(dlg.isVisible());

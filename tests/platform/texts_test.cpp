@@ -9,6 +9,7 @@
 
 #include "platform/controls.h"
 #include "platform/services.h"
+#include "platform/testseam.h"
 #include "platform/window.h"
 
 using namespace platform;
@@ -16,7 +17,7 @@ using namespace platform;
 namespace {
 // Opens a real box, reads what its buttons say and presses the first one.
 QStringList buttonTexts(Buttons buttons, Answer* answer) {
-    setMessageResponder(nullptr);
+    TestSeam::message = nullptr;
     QStringList texts;
     QTimer::singleShot(0, [&] {
         auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());

@@ -12,6 +12,7 @@
 
 #include "platform/controls.h"
 #include "platform/screen.h"
+#include "platform/testseam.h"
 #include "platform/timer.h"
 #include "platform/window.h"
 #include "support/testenv.h"
@@ -71,7 +72,7 @@ TEST(Modal, OtherWindowsTakeNoKeyAndNoClickWhileTimersTick) {
     dlg.setKeyPreview(true);
     dlg.onKeyDown = [&](int&, int) { ++dialogKeys; };
     bool ran = false;
-    setModalHook([&](Window& w) {
+    TestSeam::modal = [&](Window& w) {
         ran = true;
         EXPECT_TRUE(w.isModalOpen());
         windowKey(&console.w, Qt::Key_F5);
@@ -80,7 +81,7 @@ TEST(Modal, OtherWindowsTakeNoKeyAndNoClickWhileTimersTick) {
         QTest::mouseRelease(board.windowHandle(), Qt::LeftButton, Qt::NoModifier, QPoint(20, 20));
         windowKey(&w, Qt::Key_Space);  // the dialog itself takes keys
         env.advance(3000);
-    });
+    };
     dlg.showModal();
     EXPECT_TRUE(ran);
     EXPECT_EQ(console.keys, 1);
@@ -92,7 +93,7 @@ TEST(Modal, OtherWindowsTakeNoKeyAndNoClickWhileTimersTick) {
     EXPECT_FALSE(dlg.isModalOpen());
 
     // Closed, it blocks nothing; shown again modeless, it blocks nothing either.
-    setModalHook({});
+    TestSeam::modal = {};
     dlg.showModeless();
     windowKey(&console.w, Qt::Key_F5);
     windowClick(&console.button);
@@ -104,7 +105,7 @@ TEST(Modal, HookThatDestroysTheWindow) {
     TestEnv env;
     auto* dlg = new Window;
     QPointer<Window> watch(dlg);
-    setModalHook([](Window& w) { delete &w; });
+    TestSeam::modal = [](Window& w) { delete &w; };
     dlg->showModal();
     EXPECT_TRUE(watch.isNull());
 }
@@ -121,7 +122,7 @@ class NestedLoop : public ::testing::TestWithParam<EndCase> {};
 
 TEST_P(NestedLoop, EndsSafely) {
     TestEnv env;
-    platform::setModalHook({});
+    platform::TestSeam::modal = {};
     platform::setTimerEngine(nullptr);  // real ticks in the real loop
     auto* dlg = new Window;
     QPointer<Window> watch(dlg);
@@ -179,7 +180,7 @@ TEST(Modal, NestedDialogsEachEndTheirOwnLoop) {
     TestEnv env;
     Window outer, inner;
     std::vector<std::string> log;
-    setModalHook([&](Window& w) {
+    TestSeam::modal = [&](Window& w) {
         if (&w == &outer) {
             log.push_back("outer open");
             inner.showModal();
@@ -189,7 +190,7 @@ TEST(Modal, NestedDialogsEachEndTheirOwnLoop) {
             log.push_back("inner open");
             w.hide();
         }
-    });
+    };
     outer.showModal();
     EXPECT_EQ(log, (std::vector<std::string>{"outer open", "inner open", "outer back"}));
     EXPECT_FALSE(outer.isVisible());

@@ -7,27 +7,24 @@
 #include "common/filewriter.h"
 #include "platform/faces.h"
 #include "platform/screen.h"
+#include "platform/testseam.h"
 #include "platform/window.h"
 
 TestEnv::TestEnv() {
     platform::setTimerEngine(&clock);
     platform::setProgramDir(folder.path());
-    platform::setMessageResponder([this](const platform::MessageRecord& r) {
+    platform::TestSeam::message = [this](const platform::MessageRecord& r) {
         messages.push_back(r);
         if (answer) return answer(r);
         return r.buttons == platform::Buttons::YesNo ? platform::Answer::Yes : platform::Answer::Ok;
-    });
-    platform::setSoundRecorder([this](const QString& p) { sounds << p; });
-    platform::setShellRecorder([this](const QString& p) { opened << p; });
+    };
+    platform::TestSeam::sound = [this](const QString& p) { sounds << p; };
+    platform::TestSeam::shell = [this](const QString& p) { opened << p; };
 }
 
 TestEnv::~TestEnv() {
     common::fileWriter().flush();  // nothing is written into the folder once it is gone
-    platform::setModalHook({});
-    platform::setTextMeasure({});
-    platform::setMessageResponder({});
-    platform::setSoundRecorder({});
-    platform::setShellRecorder({});
+    platform::TestSeam::reset();
     platform::setProgramDir({});
     platform::setTimerEngine(nullptr);
 }

@@ -8,6 +8,7 @@
 #include "common/codepage.h"
 #include "common/filewriter.h"
 #include "console/consoletest.h"
+#include "platform/testseam.h"
 #include "teams/balladd.h"
 #include "teams/userframe.h"
 
@@ -24,26 +25,26 @@ protected:
         m().listA = side == 0;
         m().listB = side == 1;
         if (substitution) (side == 0 ? m().subA : m().subB) = true;
-        platform::setModalHook([&](platform::Window& w) {
+        platform::TestSeam::modal = [&](platform::Window& w) {
             auto* d = dynamic_cast<teams::userframe*>(&w);
             ASSERT_NE(d, nullptr);
             act(*d);
-        });
+        };
         fr().openUserframe();
-        platform::setModalHook({});
+        platform::TestSeam::modal = {};
     }
 
     // teamside 1 or 2 as "球队管理" sets it; the manager's first second has passed before act.
     void manager(int teamside, const std::function<void(teams::balladd&)>& act, bool pastFirstSecond = true) {
         m().teamside = qint16(teamside);
-        platform::setModalHook([&](platform::Window& w) {
+        platform::TestSeam::modal = [&](platform::Window& w) {
             auto* d = dynamic_cast<teams::balladd*>(&w);
             ASSERT_NE(d, nullptr);
             if (pastFirstSecond) env.advance(1000);
             act(*d);
-        });
+        };
         fr().openBalladd();
-        platform::setModalHook({});
+        platform::TestSeam::modal = {};
     }
 
     // Slots of a side from parallel lists.
