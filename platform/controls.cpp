@@ -293,7 +293,7 @@ void Label::paintEvent(QPaintEvent*) {
     p.setPen(enabled_ ? fore_ : QColor(0x80, 0x80, 0x80));
     if (autoSize_) {
         const QPointF o = layoutText(caption_, font_).origin;
-        p.drawText(QPointF(o.x() / twipsPerPixelX(), o.y() / twipsPerPixelY()), caption_);
+        drawCaption(p, QPointF(o.x() / twipsPerPixelX(), o.y() / twipsPerPixelY()), caption_, font_);
         return;
     }
     int flags = Qt::AlignTop;

@@ -5,6 +5,8 @@
 #include <QFontMetricsF>
 #include <QGlyphRun>
 #include <QHash>
+#include <QPainter>
+#include <QPainterPath>
 #include <QRawFont>
 #include <QTextLayout>
 #include <cmath>
@@ -17,15 +19,14 @@ namespace platform {
 namespace {
 QHash<QString, QString> g_forced;
 
-// The stand-ins, best first. The CJK faces with a bold cut come first: Qt's synthetic bold is
-// not drawn on glyphs larger than its glyph cache holds, so a face without one shows regular
-// weight on a large panel.
+// The stand-ins, best first. The Hei face with a bold cut of its own comes first: its bold
+// suits an LED panel better than one drawn by thickening the regular strokes.
 const QHash<QString, QStringList>& standIns() {
     static const QHash<QString, QStringList> s = {
         {QStringLiteral("黑体"), {QStringLiteral("Noto Sans CJK SC"), QStringLiteral("WenQuanYi Zen Hei"),
                                   QStringLiteral("AR PL UMing CN")}},
-        {QStringLiteral("宋体"), {QStringLiteral("Noto Serif CJK SC"), QStringLiteral("AR PL UMing CN"),
-                                  QStringLiteral("AR PL UMing TW"), QStringLiteral("WenQuanYi Zen Hei")}},
+        {QStringLiteral("宋体"), {QStringLiteral("AR PL UMing CN"), QStringLiteral("AR PL UMing TW"),
+                                  QStringLiteral("WenQuanYi Zen Hei")}},
         {QStringLiteral("Tahoma"),
          {QStringLiteral("DejaVu Sans"), QStringLiteral("Liberation Sans"), QStringLiteral("Noto Sans")}},
         {QStringLiteral("DS-Digital"), {QStringLiteral("DSEG7 Classic")}},
@@ -96,6 +97,35 @@ QFont qtFont(const Font& f) {
 }
 
 namespace {
+// Whether a family has a bold cut of its own; without one Qt thickens the regular strokes.
+bool hasBoldCut(const QString& family) {
+    static QHash<QString, bool> cache;
+    if (auto it = cache.constFind(family); it != cache.constEnd()) return *it;
+    bool bold = false;
+    for (const QString& style : QFontDatabase::styles(family))
+        if (QFontDatabase::weight(family, style) >= QFont::DemiBold) bold = true;
+    cache.insert(family, bold);
+    return bold;
+}
+
+// Qt draws glyphs from 64 pixels up as plain outlines, without its synthetic bold; from a
+// little below that size a bold the face has no cut for is drawn here.
+constexpr int kOwnBoldPixels = 48;
+bool ownBold(const QFont& qf, const Font& f) {
+    return f.bold && !hasBoldCut(qf.family()) && QFontInfo(qf).pixelSize() >= kOwnBoldPixels;
+}
+// The widening of a synthetic bold: the strength FreeType gives it, an em over 24.
+double boldStroke(const QFont& qf) { return QFontInfo(qf).pixelSize() / 24.0; }
+// The regular outlines of a caption from the left end of its baseline.
+QPainterPath outlines(const QString& text, const QFont& qf) {
+    QFont regular = qf;
+    regular.setBold(false);
+    regular.setUnderline(false);
+    QPainterPath path;
+    path.addText(QPointF(0, 0), regular, text);
+    return path;
+}
+
 struct PxLayout {
     QSizeF extent;
     QRectF ink;
@@ -125,15 +155,11 @@ QRectF glyphBoxes(const QString& text, const QFont& font) {
     return ink.translated(0, -line.ascent());
 }
 
-// Whether a family has a bold cut of its own; without one Qt thickens the regular strokes.
-bool hasBoldCut(const QString& family) {
-    static QHash<QString, bool> cache;
-    if (auto it = cache.constFind(family); it != cache.constEnd()) return *it;
-    bool bold = false;
-    for (const QString& style : QFontDatabase::styles(family))
-        if (QFontDatabase::weight(family, style) >= QFont::DemiBold) bold = true;
-    cache.insert(family, bold);
-    return bold;
+// The Chinese faces the program names have a line box one em high, about 0.86 em of it above
+// the baseline. Their stand-ins are measured with it, so that the layout keeps the proportions
+// it was made for whichever stand-in is installed (the Noto faces' own line box is 1.45 em).
+bool lineBoxOfNamedFace(const QString& name) {
+    return (name == QStringLiteral("黑体") || name == QStringLiteral("宋体")) && isStandIn(name);
 }
 
 // Measured at the size drawn, in the family it is drawn in (so a change of the family behind
@@ -141,21 +167,36 @@ bool hasBoldCut(const QString& family) {
 PxLayout pixelLayout(const QString& text, const Font& font) {
     static QHash<QString, PxLayout> cache;
     const QFont qf = qtFont(font);
+    const bool emBox = lineBoxOfNamedFace(font.name);
     const QString key = qf.family() + QChar(1) + QChar(font.bold ? 'b' : '-') + QChar(font.underline ? 'u' : '-') +
-                        QString::number(double(font.size), 'g', 9) + QChar(1) + text;
+                        QChar(emBox ? 'e' : '-') + QString::number(double(font.size), 'g', 9) + QChar(1) + text;
     if (auto it = cache.constFind(key); it != cache.constEnd()) return *it;
     if (cache.size() > 8192) cache.clear();  // captions that change every second
     QFontMetricsF fm(qf);
-    const double ascent = fm.ascent();
-    QRectF box(0, 0, fm.horizontalAdvance(text), fm.height());
+    double ascent = fm.ascent(), height = fm.height();
+    if (emBox) {
+        const double em = QFontInfo(qf).pixelSize();
+        ascent = 0.859375 * em;
+        height = em;
+    }
+    QRectF box(0, 0, fm.horizontalAdvance(text), height);
     QRectF ink;
-    QRectF marks = text.trimmed().isEmpty() ? QRectF() : glyphBoxes(text, qf);
+    const bool widened = ownBold(qf, font);
+    QRectF marks;
+    if (!text.trimmed().isEmpty()) {
+        if (widened) {
+            const double w = boldStroke(qf) / 2;
+            marks = outlines(text, qf).boundingRect().adjusted(-w, -w, w, w);
+        } else {
+            marks = glyphBoxes(text, qf);
+        }
+    }
     if (font.underline && !marks.isEmpty())  // the underline runs under the whole advance
         marks |= QRectF(0, fm.underlinePos() - fm.lineWidth() / 2, box.width(), fm.lineWidth() * 1.5);
     if (!marks.isEmpty()) {
         // A pixel for the antialiased rim and a glyph placed on the nearest whole pixel, and the
         // part of a synthetic bold stroke that lies outside the outline's metrics.
-        const bool synthetic = font.bold && !hasBoldCut(qf.family());
+        const bool synthetic = font.bold && !widened && !hasBoldCut(qf.family());
         const double pad = 1.0 + (synthetic ? std::ceil((fm.ascent() + fm.descent()) / 24.0) : 0.0);
         ink = marks.translated(0, ascent).adjusted(-pad, -pad, pad, pad);
         box = box.united(ink);
@@ -173,6 +214,28 @@ TextLayout layoutText(const QString& text, const Font& font) {
     auto twips = [&](const QRectF& r) { return QRectF(r.x() * tx, r.y() * ty, r.width() * tx, r.height() * ty); };
     return TextLayout{QSizeF(p.extent.width() * tx, p.extent.height() * ty), twips(p.ink),
                       QPointF(p.origin.x() * tx, p.origin.y() * ty)};
+}
+
+void drawCaption(QPainter& p, const QPointF& at, const QString& text, const Font& font) {
+    const QFont qf = qtFont(font);
+    p.setFont(qf);
+    if (!ownBold(qf, font)) {
+        p.drawText(at, text);
+        return;
+    }
+    const QColor c = p.pen().color();
+    const QPainterPath path = outlines(text, qf).translated(at);
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing);
+    p.fillPath(path, c);
+    p.strokePath(path, QPen(c, boldStroke(qf), Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    if (font.underline) {
+        const QFontMetricsF fm(qf);
+        p.fillRect(QRectF(at.x(), at.y() + fm.underlinePos() - fm.lineWidth() / 2, fm.horizontalAdvance(text),
+                          fm.lineWidth()),
+                   c);
+    }
+    p.restore();
 }
 
 QRectF inkRect(const QString& text, const Font& font) {

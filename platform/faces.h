@@ -7,6 +7,8 @@
 
 #include "types.h"
 
+class QPainter;
+
 namespace platform {
 
 // The Qt font for a face the program names, with substitution for faces not installed.
@@ -20,7 +22,8 @@ QString listedFamily(const QString& name);
 QString firstListed(const QStringList& names);
 
 // How an autosizing label lays out its caption, in twips from the label's top-left: the extent
-// covers the caption's advance box and the ink of its glyphs (synthetic bold included) with
+// covers the caption's advance and line box (for the Chinese stand-ins the line box of the
+// faces they stand in for) and the ink of its glyphs as drawn (synthetic bold included) with
 // room to spare, so no stroke is cut at an edge.
 struct TextLayout {
     QSizeF extent;
@@ -28,6 +31,9 @@ struct TextLayout {
     QPointF origin;  // left end of the baseline
 };
 TextLayout layoutText(const QString& text, const Font& font);
+// Draws a caption with the left end of its baseline at the point, as it is measured. A bold
+// the face has no cut for stays bold at the large sizes where Qt would drop it.
+void drawCaption(QPainter& p, const QPointF& at, const QString& text, const Font& font);
 // The ink of a caption in its label; with a replaced measure, the whole extent.
 QRectF inkRect(const QString& text, const Font& font);
 // True when no installed face goes by a name the program gives, so a stand-in draws it.

@@ -52,7 +52,7 @@ TEST_P(StandIn, DrawnByTheSameFaceInEveryLanguage) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Faces, StandIn,
-                         ::testing::Values(StandInCase{"黑体", "Noto Sans CJK SC"}, StandInCase{"宋体", "Noto Serif CJK SC"},
+                         ::testing::Values(StandInCase{"黑体", "Noto Sans CJK SC"}, StandInCase{"宋体", "AR PL UMing CN"},
                                            StandInCase{"Tahoma", "DejaVu Sans"},
                                            StandInCase{"DS-Digital", "DSEG7 Classic"}),
                          [](const auto& info) {
@@ -97,17 +97,57 @@ TEST(Faces, NoFaceGoesByAnUnknownName) {
 // measured in that family.
 TEST(Faces, MeasuresFollowTheFamilyBehindAName) {
     TestEnv env;
-    const QString hei = QStringLiteral("黑体"), text = QStringLiteral("100");
-    const Font asHei{hei, 36, true, false};
-    const QSizeF before = measureText(text, asHei);
-    setFamilyFor(hei, QStringLiteral("DSEG7 Classic"));
-    const QSizeF forced = measureText(text, asHei);
+    const QString tahoma = QStringLiteral("Tahoma"), text = QStringLiteral("100");
+    const Font asTahoma{tahoma, 36, true, false};
+    const QSizeF before = measureText(text, asTahoma);
+    setFamilyFor(tahoma, listedFamily(QStringLiteral("DSEG7 Classic")));
+    const QSizeF forced = measureText(text, asTahoma);
     const QSizeF digital = measureText(text, Font{QStringLiteral("DS-Digital"), 36, true, false});
-    setFamilyFor(hei, QString());
+    setFamilyFor(tahoma, QString());
     EXPECT_NE(before, digital);
     EXPECT_EQ(forced, digital);
-    EXPECT_EQ(measureText(text, asHei), before);
+    EXPECT_EQ(measureText(text, asTahoma), before);
 }
+
+// The Chinese stand-ins are measured with the line box of the faces they stand in for, one em
+// high, whichever of them is installed: the layout keeps its proportions.
+struct LineBoxCase {
+    const char* name;
+    const char* family;
+};
+void PrintTo(const LineBoxCase& c, std::ostream* os) { *os << c.name << " in " << c.family; }
+
+class LineBox : public ::testing::TestWithParam<LineBoxCase> {};
+
+TEST_P(LineBox, OneEmHighWhicheverStandInDrawsIt) {
+    TestEnv env;
+    const QString name = QString::fromUtf8(GetParam().name);
+    const QString family = listedFamily(QString::fromUtf8(GetParam().family));
+    ASSERT_FALSE(family.isEmpty());
+    setFamilyFor(name, family);
+    for (float size : {9.0f, 10.5f, 36.0f, 72.0f}) {
+        SCOPED_TRACE(size);
+        const Font f{name, size, true, false};
+        const double em = QFontInfo(qtFont(f)).pixelSize();
+        // A caption whose ink lies inside the line box: the extent is the line box (and a
+        // pixel of room around the ink at small sizes).
+        EXPECT_NEAR(measureText(QStringLiteral("VS"), f).height() / twipsPerPixelY(), em, 2.0);
+        // One whose ink reaches past it: the extent covers the ink.
+        const QRectF ink = inkRect(QStringLiteral("篮球"), f);
+        EXPECT_GE(measureText(QStringLiteral("篮球"), f).height(), ink.bottom());
+    }
+    setFamilyFor(name, QString());
+}
+
+INSTANTIATE_TEST_SUITE_P(Faces, LineBox,
+                         ::testing::Values(LineBoxCase{"黑体", "Noto Sans CJK SC"}, LineBoxCase{"黑体", "WenQuanYi Zen Hei"},
+                                           LineBoxCase{"黑体", "AR PL UMing CN"}, LineBoxCase{"宋体", "AR PL UMing CN"},
+                                           LineBoxCase{"宋体", "Noto Serif CJK SC"}),
+                         [](const auto& info) {
+                             std::string f = info.param.family;
+                             std::erase(f, ' ');
+                             return std::string(std::string(info.param.name) == "黑体" ? "Hei" : "Song") + "_" + f;
+                         });
 
 // Total ink (alpha) of a caption in a label at a size.
 long inkOf(Label& l, float size, bool bold) {
@@ -124,36 +164,48 @@ long inkOf(Label& l, float size, bool bold) {
 
 struct BoldCase {
     const char* name;
+    const char* family;  // drawn in this family in place of its stand-in; null: the stand-in
     const char* caption;
 };
-void PrintTo(const BoldCase& c, std::ostream* os) { *os << c.name << " " << c.caption; }
+void PrintTo(const BoldCase& c, std::ostream* os) {
+    *os << c.name << (c.family ? std::string(" in ") + c.family : std::string()) << " " << c.caption;
+}
 
 class Bold : public ::testing::TestWithParam<BoldCase> {};
 
-// From the smallest text to a large panel's scores: Qt draws glyphs above 64 pixels as
-// outlines, where a synthetic bold is lost.
+// From the smallest text to a large panel's scores, in faces with a bold cut and in faces
+// without one (Qt draws glyphs from 64 pixels up as outlines, where its synthetic bold is lost).
 TEST_P(Bold, ShowsClearlyAtEverySize) {
     TestEnv env;
+    const BoldCase& c = GetParam();
+    const QString name = QString::fromUtf8(c.name);
+    if (c.family) {
+        ASSERT_FALSE(listedFamily(QString::fromUtf8(c.family)).isEmpty());
+        setFamilyFor(name, listedFamily(QString::fromUtf8(c.family)));
+    }
     Window w;
-    Label l(&w, QString::fromUtf8(GetParam().caption));
-    l.setFontName(QString::fromUtf8(GetParam().name));
-    const float px = 72.0f / (1440.0f / twipsPerPixelY());  // points per pixel
-    for (float size : {8.0f, 10.5f, 14.25f, 21.75f, 36.0f, 47.0f, 48.0f, 49.0f, 60.0f, 100 * px, 150 * px, 200 * px}) {
+    Label l(&w, QString::fromUtf8(c.caption));
+    l.setFontName(name);
+    const float pt = twipsPerPixelY() / 20.0f;  // points per pixel
+    for (float size : {8.0f, 10.5f, 14.25f, 21.75f, 36.0f, 47.0f, 48.0f, 49.0f, 60.0f, 100 * pt, 150 * pt, 200 * pt}) {
         SCOPED_TRACE(testing::Message() << size << " pt");
         const long regular = inkOf(l, size, false), bold = inkOf(l, size, true);
         ASSERT_GT(regular, 0);
         EXPECT_GE(double(bold), 1.15 * double(regular)) << "bold " << bold << ", regular " << regular;
     }
+    setFamilyFor(name, QString());
 }
 
 INSTANTIATE_TEST_SUITE_P(Faces, Bold,
-                         ::testing::Values(BoldCase{"黑体", "篮球社团A队"}, BoldCase{"黑体", "100"},
-                                           BoldCase{"宋体", "暂停犯规"}, BoldCase{"DS-Digital", "12:00"},
-                                           BoldCase{"Tahoma", "Trevasco"}),
+                         ::testing::Values(BoldCase{"黑体", nullptr, "篮球社团A队"}, BoldCase{"黑体", nullptr, "100"},
+                                           BoldCase{"宋体", nullptr, "暂停犯规"}, BoldCase{"宋体", nullptr, "00"},
+                                           BoldCase{"黑体", "WenQuanYi Zen Hei", "篮球社团A队"},
+                                           BoldCase{"DS-Digital", nullptr, "12:00"},
+                                           BoldCase{"Tahoma", nullptr, "Trevasco"}),
                          [](const auto& info) {
                              const std::string n = info.param.name;
                              const std::string face = n == "黑体" ? "Hei" : n == "宋体" ? "Song" : n == "DS-Digital" ? "DSDigital" : n;
-                             return face + "_" + std::to_string(info.index);
+                             return face + (info.param.family ? "Fallback" : "") + "_" + std::to_string(info.index);
                          });
 
 }  // namespace

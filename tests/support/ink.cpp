@@ -36,9 +36,8 @@ Ink unclippedInk(const platform::Label& l) {
     QImage img(l.QWidget::width() + 2 * margin, l.QWidget::height() + 2 * margin, QImage::Format_ARGB32_Premultiplied);
     img.fill(Qt::transparent);
     QPainter p(&img);
-    p.setFont(platform::qtFont(f));
     p.setPen(Qt::white);
-    p.drawText(origin + QPointF(margin, margin), l.caption());
+    platform::drawCaption(p, origin + QPointF(margin, margin), l.caption(), f);
     p.end();
     return scan(img, QPoint(margin, margin));
 }
