@@ -81,25 +81,15 @@ QPalette paletteFor(QWidget* w, const QColor& fore, const QColor& back) {
 
 // ---- Control ----
 
-Control::Control(QWidget* parent) : QWidget(parent) {
+Control::Control(QWidget* parent) : QWidget(parent), TwipsGeometry(1200, 375) {
     setMouseTracking(true);
     applyGeometry();
     QWidget::setVisible(true);
 }
 
-void Control::setGeometryTwips(float l, float t, float w, float h) {
-    left_ = l;
-    top_ = t;
-    width_ = w < 0 ? 0 : w;
-    height_ = h < 0 ? 0 : h;
-    applyGeometry();
-}
-
 void Control::applyGeometry() {
-    const float tx = twipsPerPixelX(), ty = twipsPerPixelY();
-    const int x0 = toPx(left_, tx), y0 = toPx(top_, ty);
-    const int x1 = toPx(left_ + width(), tx), y1 = toPx(top_ + height(), ty);
-    setGeometry(x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0));
+    const QRect r = pixelEdges();
+    setGeometry(r.x(), r.y(), std::max(0, r.width()), std::max(0, r.height()));
 }
 
 void Control::setVisible(bool v) {
@@ -249,9 +239,6 @@ void Label::setWordWrap(bool w) {
     update();
 }
 
-float Label::width() const { return width_; }
-float Label::height() const { return height_; }
-
 void Label::setGeometryTwips(float l, float t, float w, float h) {
     if (autoSize_) {
         w = width_;
@@ -281,9 +268,8 @@ void Label::applyGeometry() {
     }
     // Never narrower than the extent, so the last stroke is not cut by rounding.
     const float tx = twipsPerPixelX(), ty = twipsPerPixelY();
-    const int x0 = toPx(left_, tx), y0 = toPx(top_, ty);
     const int w = int(std::ceil(width_ / tx - 1e-3f)), h = int(std::ceil(height_ / ty - 1e-3f));
-    setGeometry(x0, y0, std::max(0, w), std::max(0, h));
+    setGeometry(QRect(pixelPlace(), QSize(std::max(0, w), std::max(0, h))));
 }
 
 void Label::paintEvent(QPaintEvent*) {
@@ -633,11 +619,7 @@ void Line::setPoints(float x1, float y1, float x2, float y2) {
     y1_ = y1;
     x2_ = x2;
     y2_ = y2;
-    left_ = std::min(x1, x2);
-    top_ = std::min(y1, y2);
-    width_ = std::fabs(x2 - x1);
-    height_ = std::fabs(y2 - y1);
-    applyGeometry();
+    setGeometryTwips(std::min(x1, x2), std::min(y1, y2), std::fabs(x2 - x1), std::fabs(y2 - y1));
 }
 void Line::setBorderColor(const QColor& c) {
     borderColor_ = c;
@@ -648,11 +630,9 @@ void Line::setBorderWidth(int px) {
     applyGeometry();
 }
 void Line::applyGeometry() {
-    const float tx = twipsPerPixelX(), ty = twipsPerPixelY();
+    // Room for the pen around the line's box.
     const int pad = std::max(1, borderWidth_);
-    const int x0 = toPx(left_, tx), y0 = toPx(top_, ty);
-    const int x1 = toPx(left_ + width_, tx), y1 = toPx(top_ + height_, ty);
-    setGeometry(x0 - pad, y0 - pad, x1 - x0 + 2 * pad, y1 - y0 + 2 * pad);
+    setGeometry(pixelEdges().adjusted(-pad, -pad, pad, pad));
 }
 void Line::paintEvent(QPaintEvent*) {
     QPainter p(this);

@@ -5,6 +5,7 @@
 #include <functional>
 #include <vector>
 
+#include "twipsgeometry.h"
 #include "types.h"
 
 class QLineEdit;
@@ -18,22 +19,14 @@ namespace platform {
 
 // Base of every control: properties kept as state (twips geometry, colours, font, visibility,
 // enabled) and reflected onto the Qt widget, plus the mouse, key and focus events.
-class Control : public QWidget {
+class Control : public QWidget, public TwipsGeometry {
     Q_OBJECT
 public:
     explicit Control(QWidget* parent);
 
     // Geometry in twips, relative to the container.
-    virtual float left() const { return left_; }
-    virtual float top() const { return top_; }
-    virtual float width() const { return width_; }
-    virtual float height() const { return height_; }
-    void setLeft(float v) { setGeometryTwips(v, top_, width_, height_); }
-    void setTop(float v) { setGeometryTwips(left_, v, width_, height_); }
-    void setWidth(float v) { setGeometryTwips(left_, top_, v, height_); }
-    void setHeight(float v) { setGeometryTwips(left_, top_, width_, v); }
-    void moveTwips(float l, float t) { setGeometryTwips(l, t, width_, height_); }
-    virtual void setGeometryTwips(float l, float t, float w, float h);
+    using TwipsGeometry::height;
+    using TwipsGeometry::width;
 
     bool visible() const { return visible_; }
     void setVisible(bool v) override;
@@ -71,7 +64,7 @@ public:
 
 protected:
     virtual void lookChanged();  // colours or font changed
-    virtual void applyGeometry();
+    void applyGeometry() override;
     void mousePressEvent(QMouseEvent* e) override;
     void mouseMoveEvent(QMouseEvent* e) override;
     void mouseReleaseEvent(QMouseEvent* e) override;
@@ -85,7 +78,6 @@ protected:
     bool dispatchKey(QKeyEvent* e, bool down);
     bool dispatchMouse(QMouseEvent* e, QWidget* from);
 
-    float left_ = 0, top_ = 0, width_ = 1200, height_ = 375;
     bool visible_ = true;
     bool enabled_ = true;
     QColor fore_ = Qt::black;
@@ -107,8 +99,6 @@ public:
     void setAlignment(Align a);
     bool wordWrap() const { return wrap_; }
     void setWordWrap(bool w);
-    float width() const override;
-    float height() const override;
     void setGeometryTwips(float l, float t, float w, float h) override;
 
 protected:

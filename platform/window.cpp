@@ -18,7 +18,7 @@
 
 namespace platform {
 
-Window::Window(QWidget* owner) : QWidget(owner, Qt::Window) {
+Window::Window(QWidget* owner) : QWidget(owner, Qt::Window), TwipsGeometry(4800, 3600) {
     setMouseTracking(true);
     qApp->installEventFilter(this);
     applyFlags();
@@ -72,13 +72,9 @@ void Window::applyFlags() {
     if (shown) show();
 }
 
-void Window::moveTwips(float l, float t, float w, float h) {
+void Window::setGeometryTwips(float l, float t, float w, float h) {
     const bool resized = w != width_ || h != height_;
-    left_ = l;
-    top_ = t;
-    width_ = w < 0 ? 0 : w;
-    height_ = h < 0 ? 0 : h;
-    applyGeometry();
+    TwipsGeometry::setGeometryTwips(l, t, w, h);
     if (resized) runResize();
 }
 
@@ -104,7 +100,7 @@ void Window::applyGeometry() {
     }
     // A window manager confirms each place asked, perhaps after newer ones were asked; without
     // one nothing is confirmed, so only the latest places are remembered.
-    const QPoint p(toPxX(left_), toPxY(top_));
+    const QPoint p = pixelPlace();
     if (isVisible()) {
         if (p != pos()) {
             pendingPlaces_.push_back(p);
@@ -197,7 +193,7 @@ void Window::moveEvent(QMoveEvent* e) {
     if (it != pendingPlaces_.end()) {
         // An answer to a place asked, perhaps before the last one: that one is still to come.
         pendingPlaces_.erase(pendingPlaces_.begin(), it + 1);
-        staleQtPlace_ = p != QPoint(toPxX(left_), toPxY(top_));
+        staleQtPlace_ = p != pixelPlace();
         return;
     }
     pendingPlaces_.clear();

@@ -4,6 +4,7 @@
 #include <functional>
 #include <vector>
 
+#include "twipsgeometry.h"
 #include "types.h"
 
 class QEventLoop;
@@ -13,7 +14,7 @@ namespace platform {
 enum class Border { None, FixedSingle, FixedToolWindow, Sizable };
 
 // A top-level window: twips geometry on the screen, border kinds, key preview, modal loops.
-class Window : public QWidget {
+class Window : public QWidget, public TwipsGeometry {
     Q_OBJECT
 public:
     explicit Window(QWidget* owner = nullptr);
@@ -33,17 +34,11 @@ public:
     void setKeyPreview(bool k) { keyPreview_ = k; }
 
     // Geometry in twips on the screen.
-    float left() const { return left_; }
-    float top() const { return top_; }
-    float width() const { return width_; }
-    float height() const { return height_; }
-    void setLeft(float v) { moveTwips(v, top_, width_, height_); }
-    void setTop(float v) { moveTwips(left_, v, width_, height_); }
-    void setWidth(float v) { moveTwips(left_, top_, v, height_); }
-    void setHeight(float v) { moveTwips(left_, top_, width_, v); }
+    using TwipsGeometry::height;
+    using TwipsGeometry::width;
     // Moves and sizes; a change of size runs onResize, synchronously, once. So does a size
     // the window system gives (a window manager, a tool), and the first show.
-    void moveTwips(float l, float t, float w, float h);
+    void setGeometryTwips(float l, float t, float w, float h) override;
     void centreOnScreen();
 
     // Shows the window application-modal and runs a nested loop until it is hidden, closed or
@@ -78,12 +73,11 @@ protected:
 
 private:
     void applyFlags();
-    void applyGeometry();
+    void applyGeometry() override;
     QSize pixelSize() const;
     void runResize();
     bool previewKey(QKeyEvent* e, bool down);
 
-    float left_ = 0, top_ = 0, width_ = 4800, height_ = 3600;
     QColor back_ = QColor(0xF0, 0xF0, 0xF0);
     Border border_ = Border::Sizable;
     bool taskbar_ = true;
