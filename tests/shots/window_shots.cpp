@@ -2,7 +2,9 @@
 // two builds pixel for pixel: window_shots <folder>. Not part of the suite: it checks nothing.
 #include <gtest/gtest.h>
 
+#include <QDateTime>
 #include <QDir>
+#include <QLocale>
 #include <QImage>
 #include <QPixmap>
 
@@ -18,6 +20,11 @@
 namespace {
 
 QString folder() { return qEnvironmentVariable("WINDOW_SHOTS"); }
+
+// The board's date and time label shows the wall clock: a fixed text keeps two runs comparable.
+void fixTheClock(display::main& board) {
+    board.nowtimelab->setCaption(display::dateTimeText(QDateTime(QDate(2026, 12, 16), QTime(18, 0, 0)), QLocale::system()));
+}
 
 void keep(QWidget& w, const QString& name) {
     const QString dir = folder();
@@ -52,9 +59,11 @@ TEST_F(Shots, EveryWindow) {
         keep(fr, QStringLiteral("console-tab%1").arg(i));
     }
     fr.Tab1->select(1);
+    fixTheClock(fr.board());
     keep(fr.board(), QStringLiteral("board"));
     fr.board().moveTwips(0, 0, 1536 * 15, 896 * 15);
     env.advance(100);
+    fixTheClock(fr.board());
     keep(fr.board(), QStringLiteral("board-1536x896"));
 
     fr.comd2_Click(3);
