@@ -461,8 +461,34 @@ void CheckBox::applyGeometry() {
 
 // ---- OptionButton ----
 
+namespace {
+// An option of a group that keeps the keys of an option alone: Tab reaches every option and the
+// arrow keys move the focus along the tab order, choosing nothing (in a group Tab would reach
+// only the chosen option and an arrow key would choose the neighbouring one).
+class OptionRadio : public QRadioButton {
+public:
+    using QRadioButton::QRadioButton;
+
+protected:
+    void focusInEvent(QFocusEvent* e) override {
+        QRadioButton::focusInEvent(e);  // takes the tab stop from the other options of the group
+        if (group())
+            for (QAbstractButton* b : group()->buttons()) b->setFocusPolicy(Qt::FocusPolicy(b->focusPolicy() | Qt::TabFocus));
+    }
+    void keyPressEvent(QKeyEvent* e) override {
+        switch (e->key()) {
+            case Qt::Key_Left:
+            case Qt::Key_Up: focusNextPrevChild(false); return;
+            case Qt::Key_Right:
+            case Qt::Key_Down: focusNextPrevChild(true); return;
+            default: QRadioButton::keyPressEvent(e);
+        }
+    }
+};
+}  // namespace
+
 OptionButton::OptionButton(QWidget* parent, const QString& caption)
-    : Control(parent), radio_(new QRadioButton(caption, this)) {
+    : Control(parent), radio_(new OptionRadio(caption, this)) {
     radio_->setAutoExclusive(false);  // the radio buttons sit in controls of their own: the group excludes
     if (QButtonGroup* g = group()) g->addButton(radio_);
     setFocusProxy(radio_);
@@ -509,19 +535,6 @@ void OptionButton::setValue(bool v) {
         if (g) g->setExclusive(true);
     }
     if (change && v && onClick) onClick();
-}
-bool OptionButton::eventFilter(QObject* o, QEvent* e) {
-    if (Control::eventFilter(o, e)) return true;
-    if (o != radio_ || e->type() != QEvent::KeyPress) return false;
-    // In a group the arrow keys would choose the neighbouring option; they only move the focus
-    // along the tab order, as for a button of no group.
-    switch (static_cast<QKeyEvent*>(e)->key()) {
-        case Qt::Key_Left:
-        case Qt::Key_Up: focusNextPrevChild(false); return true;
-        case Qt::Key_Right:
-        case Qt::Key_Down: focusNextPrevChild(true); return true;
-        default: return false;
-    }
 }
 QString OptionButton::caption() const { return radio_->text(); }
 void OptionButton::setCaption(const QString& c) { radio_->setText(c); }
@@ -853,7 +866,6 @@ void PushButton::mouseReleaseEvent(QMouseEvent* e) {
     const bool was = pressed_;
     pressed_ = false;
     face_->setDown(false);
-    face_->update();
     if (was && rect().contains(e->position().toPoint())) click();
 }
 void PushButton::keyPressEvent(QKeyEvent* e) {

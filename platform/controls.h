@@ -198,7 +198,6 @@ public:
 protected:
     void lookChanged() override;
     void applyGeometry() override;
-    bool eventFilter(QObject* o, QEvent* e) override;
 
 private:
     QButtonGroup* group() const;  // the container's group, made by its first option button
@@ -334,9 +333,8 @@ private:
 };
 
 // A push button: clicks on a left-button release inside, on Enter key-down and on Space key-up.
-// Ours around a Qt button: Qt's buttons click on Space only after its press, on Enter only as a
-// dialog's default, and the console's focus checks name this control; the Qt button inside paints
-// the face and is the button accessibility sees.
+// Ours because a Qt button clicks on Space-up only after a Space-down, on Enter only as a default;
+// a QAbstractButton inside paints the face and is the button accessibility sees.
 class PushButton : public Control {
     Q_OBJECT
 public:
