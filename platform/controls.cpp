@@ -1,16 +1,20 @@
 #include "controls.h"
 
+#include <QAbstractButton>
 #include <QApplication>
+#include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMouseEvent>
 #include <QPointer>
 #include <QPainter>
 #include <QRadioButton>
+#include <QStatusBar>
 #include <QTabBar>
 #include <QValidator>
 #include <cmath>
@@ -443,18 +447,47 @@ void CheckBox::applyGeometry() {
 
 // ---- OptionButton ----
 
+namespace {
+// An option of a group that keeps the keys of an option alone: Tab reaches every option and the
+// arrow keys move the focus along the tab order, choosing nothing (in a group Tab would reach
+// only the chosen option and an arrow key would choose the neighbouring one).
+class OptionRadio : public QRadioButton {
+public:
+    using QRadioButton::QRadioButton;
+
+protected:
+    void focusInEvent(QFocusEvent* e) override {
+        QRadioButton::focusInEvent(e);  // takes the tab stop from the other options of the group
+        if (group())
+            for (QAbstractButton* b : group()->buttons()) b->setFocusPolicy(Qt::FocusPolicy(b->focusPolicy() | Qt::TabFocus));
+    }
+    void keyPressEvent(QKeyEvent* e) override {
+        switch (e->key()) {
+            case Qt::Key_Left:
+            case Qt::Key_Up: focusNextPrevChild(false); return;
+            case Qt::Key_Right:
+            case Qt::Key_Down: focusNextPrevChild(true); return;
+            default: QRadioButton::keyPressEvent(e);
+        }
+    }
+};
+}  // namespace
+
 OptionButton::OptionButton(QWidget* parent, const QString& caption)
-    : Control(parent), radio_(new QRadioButton(caption, this)) {
-    radio_->setAutoExclusive(false);
+    : Control(parent), radio_(new OptionRadio(caption, this)) {
+    radio_->setAutoExclusive(false);  // the radio buttons sit in controls of their own: the group excludes
+    if (QButtonGroup* g = group()) g->addButton(radio_);
     setFocusProxy(radio_);
     adopt(radio_);
+    QObject::connect(radio_, &QRadioButton::toggled, [this](bool on) {
+        if (!on) value_ = false;  // another option of the group was chosen
+    });
     QObject::connect(radio_, &QRadioButton::clicked, [this] {
         if (!value_) {
             setValue(true);
             return;
         }
-        radio_->setChecked(true);  // a click on the chosen option keeps it chosen and clicks once
-        if (onClick) {
+        if (onClick) {  // a click on the chosen option keeps it chosen and clicks once
             const auto click = onClick;
             click();
         }
@@ -463,22 +496,31 @@ OptionButton::OptionButton(QWidget* parent, const QString& caption)
     applyGeometry();
 }
 
+QButtonGroup* OptionButton::group() const {
+    QWidget* box = parentWidget();
+    if (!box) return nullptr;
+    static const QString name = QStringLiteral("platform::OptionButton group");
+    auto* g = box->findChild<QButtonGroup*>(name, Qt::FindDirectChildrenOnly);
+    if (!g) {
+        g = new QButtonGroup(box);
+        g->setObjectName(name);
+    }
+    return g;
+}
+
 void OptionButton::setValue(bool v) {
-    if (v == value_) {
-        radio_->setChecked(v);
-        return;
-    }
+    const bool change = v != value_;
     value_ = v;
-    radio_->setChecked(v);
-    if (!v) return;
-    if (parentWidget()) {
-        for (auto* sib : parentWidget()->findChildren<OptionButton*>(Qt::FindDirectChildrenOnly))
-            if (sib != this && sib->value_) {
-                sib->value_ = false;
-                sib->radio_->setChecked(false);
-            }
+    if (v) {
+        radio_->setChecked(true);  // the group clears the option chosen before
+    } else if (radio_->isChecked()) {
+        // An exclusive group keeps its chosen button checked: no option is chosen now.
+        QButtonGroup* g = radio_->group();
+        if (g) g->setExclusive(false);
+        radio_->setChecked(false);
+        if (g) g->setExclusive(true);
     }
-    if (onClick) onClick();
+    if (change && v && onClick) onClick();
 }
 QString OptionButton::caption() const { return radio_->text(); }
 void OptionButton::setCaption(const QString& c) { radio_->setText(c); }
@@ -713,14 +755,61 @@ void FileList::applyGeometry() {
 
 // ---- PushButton ----
 
+// The face as the program paints it. Its control takes the mouse, the keys and the focus; the
+// face follows the control's focus (its focus proxy) and stands for the button to accessibility,
+// whose press action clicks it.
+class PushButton::Face : public QAbstractButton {
+public:
+    explicit Face(PushButton* owner) : QAbstractButton(owner), owner_(owner) {
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        setFocusPolicy(Qt::NoFocus);
+        setFocusProxy(owner);
+        QObject::connect(this, &QAbstractButton::clicked, owner, [owner] { owner->click(); });
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        const PushButton& b = *owner_;
+        QPainter p(this);
+        const QRect r = rect();
+        p.fillRect(r, b.pressed_ ? b.back_.darker(115) : b.back_);
+        p.setPen(QColor(0x70, 0x70, 0x70));
+        p.drawRect(r.adjusted(0, 0, -1, -1));
+        p.setFont(qtFont(b.font_));
+        p.setPen(b.enabled_ ? b.fore_ : QColor(0xA0, 0xA0, 0xA0));
+        p.drawText(r, Qt::AlignCenter, b.caption_);
+        if (b.hasFocus()) {
+            QPen dot(QColor(0x40, 0x40, 0x40));
+            dot.setStyle(Qt::DotLine);
+            p.setPen(dot);
+            p.drawRect(r.adjusted(3, 3, -4, -4));
+        }
+    }
+
+private:
+    PushButton* owner_;
+};
+
+namespace {
+// The caption as a button text: an ampersand is no mnemonic, it makes no shortcut.
+QString plainButtonText(const QString& c) {
+    QString t = c;
+    return t.replace(QLatin1Char('&'), QStringLiteral("&&"));
+}
+}  // namespace
+
 PushButton::PushButton(QWidget* parent, const QString& caption) : Control(parent), caption_(caption) {
     setFocusPolicy(Qt::StrongFocus);
     font_ = Font{QStringLiteral("Tahoma"), 8.25f, false, false};
+    face_ = new Face(this);
+    face_->setText(plainButtonText(caption_));
     lookChanged();
+    applyGeometry();
 }
 void PushButton::setCaption(const QString& c) {
     caption_ = c;
-    update();
+    face_->setText(plainButtonText(c));
+    face_->update();
 }
 PushButton* button(QWidget* parent, const QString& caption, float l, float t, float w, float h, const QColor& back) {
     auto* b = new PushButton(parent, caption);
@@ -733,29 +822,21 @@ void PushButton::click() {
     const auto run = onClick;  // the click may close and destroy the dialog the button is on
     run();
 }
-void PushButton::paintEvent(QPaintEvent*) {
-    QPainter p(this);
-    const QRect r = rect();
-    p.fillRect(r, pressed_ ? back_.darker(115) : back_);
-    p.setPen(QColor(0x70, 0x70, 0x70));
-    p.drawRect(r.adjusted(0, 0, -1, -1));
-    p.setFont(qtFont(font_));
-    p.setPen(enabled_ ? fore_ : QColor(0xA0, 0xA0, 0xA0));
-    p.drawText(r, Qt::AlignCenter, caption_);
-    if (hasFocus()) {
-        QPen dot(QColor(0x40, 0x40, 0x40));
-        dot.setStyle(Qt::DotLine);
-        p.setPen(dot);
-        p.drawRect(r.adjusted(3, 3, -4, -4));
-    }
+void PushButton::lookChanged() {
+    Control::lookChanged();
+    if (face_) face_->update();
+}
+void PushButton::applyGeometry() {
+    Control::applyGeometry();
+    if (face_) face_->setGeometry(rect());
 }
 void PushButton::mousePressEvent(QMouseEvent* e) {
     QPointer<PushButton> self(this);
     Control::mousePressEvent(e);
     if (self && e->button() == Qt::LeftButton) {
         pressed_ = true;
+        face_->setDown(true);
         setFocus(Qt::MouseFocusReason);
-        update();
     }
 }
 void PushButton::mouseReleaseEvent(QMouseEvent* e) {
@@ -764,7 +845,7 @@ void PushButton::mouseReleaseEvent(QMouseEvent* e) {
     if (!self || e->button() != Qt::LeftButton) return;
     const bool was = pressed_;
     pressed_ = false;
-    update();
+    face_->setDown(false);
     if (was && rect().contains(e->position().toPoint())) click();
 }
 void PushButton::keyPressEvent(QKeyEvent* e) {
@@ -820,32 +901,47 @@ void TabStrip::applyGeometry() {
 
 // ---- StatusBar ----
 
-StatusBar::StatusBar(QWidget* parent, int panels) : Control(parent), texts_(std::max(1, panels)) {
+StatusBar::StatusBar(QWidget* parent, int panels) : Control(parent), bar_(new QStatusBar(this)) {
     back_ = QColor(0xF0, 0xF0, 0xF0);
+    bar_->setSizeGripEnabled(false);
+    // The presses reach the control's own mouse handlers (the console is dragged by its bar).
+    bar_->setAttribute(Qt::WA_TransparentForMouseEvents);
+    bar_->setStyleSheet(QStringLiteral("QStatusBar::item { border: 1px solid #A0A0A0; }"));
+    // The bar's own spacing would put the frames off the right edge (and a pixel low: see below).
+    bar_->setContentsMargins(1, 0, 3, 0);
+    for (int i = 0; i < std::max(1, panels); ++i) {
+        auto* l = new QLabel(bar_);
+        l->setTextFormat(Qt::PlainText);
+        l->setIndent(2);
+        l->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);  // equal panels whatever they say
+        bar_->addWidget(l, 1);
+        panels_.push_back(l);
+    }
     lookChanged();
+    applyGeometry();
 }
 QString StatusBar::panelText(int i) const {
-    if (i < 1 || i > int(texts_.size())) return {};
-    return texts_[i - 1];
+    if (i < 1 || i > panelCount()) return {};
+    return panels_[i - 1]->text();
 }
 void StatusBar::setPanelText(int i, const QString& t) {
-    if (i < 1 || i > int(texts_.size())) return;
-    texts_[i - 1] = t;
-    update();
+    if (i < 1 || i > panelCount()) return;
+    panels_[i - 1]->setText(t);
 }
-void StatusBar::paintEvent(QPaintEvent*) {
-    QPainter p(this);
-    paintBackground(p);
-    p.setFont(qtFont(font_));
-    const int n = int(texts_.size());
-    const int w = QWidget::width() / n;
-    for (int i = 0; i < n; ++i) {
-        QRect r(i * w + 1, 1, (i == n - 1 ? QWidget::width() - i * w : w) - 3, QWidget::height() - 3);
-        p.setPen(QColor(0xA0, 0xA0, 0xA0));
-        p.drawRect(r);
-        p.setPen(fore_);
-        p.drawText(r.adjusted(4, 0, -2, 0), Qt::AlignVCenter | Qt::AlignLeft, texts_[i]);
+void StatusBar::lookChanged() {
+    Control::lookChanged();
+    if (!bar_) return;
+    bar_->setFont(qtFont(font_));
+    bar_->setPalette(paletteFor(bar_, fore_, back_));
+    bar_->setAutoFillBackground(!transparent_);
+    for (QLabel* l : panels_) {
+        l->setFont(qtFont(font_));
+        l->setPalette(paletteFor(l, fore_, back_));
     }
+}
+void StatusBar::applyGeometry() {
+    Control::applyGeometry();
+    if (bar_) bar_->setGeometry(rect().adjusted(0, -1, 0, 0));  // a pixel up: the frames' tops on row 1
 }
 
 // ---- Picture ----

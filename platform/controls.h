@@ -11,6 +11,9 @@
 class QLineEdit;
 class QCheckBox;
 class QRadioButton;
+class QButtonGroup;
+class QStatusBar;
+class QLabel;
 class QComboBox;
 class QListWidget;
 class QTabBar;
@@ -171,7 +174,7 @@ private:
     int value_ = 0;
 };
 
-// Option buttons of one container exclude each other.
+// Option buttons of one container exclude each other: the container's button group holds them.
 class OptionButton : public Control {
     Q_OBJECT
 public:
@@ -187,6 +190,7 @@ protected:
     void applyGeometry() override;
 
 private:
+    QButtonGroup* group() const;  // the container's group, made by its first option button
     QRadioButton* radio_;
     bool value_ = false;
 };
@@ -319,6 +323,8 @@ private:
 };
 
 // A push button: clicks on a left-button release inside, on Enter key-down and on Space key-up.
+// Ours because a Qt button clicks on Space-up only after a Space-down, on Enter only as a default;
+// a QAbstractButton inside paints the face and is the button accessibility sees.
 class PushButton : public Control {
     Q_OBJECT
 public:
@@ -329,15 +335,18 @@ public:
     void click();  // what the operator's click does
 
 protected:
-    void paintEvent(QPaintEvent*) override;
+    void lookChanged() override;
+    void applyGeometry() override;
     void mousePressEvent(QMouseEvent* e) override;
     void mouseReleaseEvent(QMouseEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
     void keyReleaseEvent(QKeyEvent* e) override;
 
 private:
+    class Face;
     QString caption_;
-    bool pressed_ = false;
+    bool pressed_ = false;  // the left button went down on it and is not up yet
+    Face* face_ = nullptr;
 };
 
 // A push button at its design place, in twips inside its container; a valid back colour paints
@@ -367,19 +376,22 @@ private:
     bool quiet_ = false;
 };
 
+// A QStatusBar with one label per panel, the panels of equal width.
 class StatusBar : public Control {
     Q_OBJECT
 public:
     explicit StatusBar(QWidget* parent, int panels = 2);
     QString panelText(int i) const;  // panels count from 1
     void setPanelText(int i, const QString& t);
-    int panelCount() const { return int(texts_.size()); }
+    int panelCount() const { return int(panels_.size()); }
 
 protected:
-    void paintEvent(QPaintEvent*) override;
+    void lookChanged() override;
+    void applyGeometry() override;
 
 private:
-    std::vector<QString> texts_;
+    QStatusBar* bar_ = nullptr;
+    std::vector<QLabel*> panels_;
 };
 
 // A picture from an image file; only its tool tip is interactive.

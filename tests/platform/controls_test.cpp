@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QDir>
@@ -78,6 +79,132 @@ TEST(PushButton, ClicksOnLeftReleaseInsideOnly) {
     QTest::mousePress(&b, Qt::LeftButton, {}, QPoint(10, 10));
     QTest::mouseRelease(&b, Qt::LeftButton, {}, QPoint(500, 10));  // released outside
     EXPECT_EQ(clicks, 1);
+}
+
+// Whole key and mouse sequences as the operator makes them: each clicks exactly once.
+struct SequenceCase {
+    const char* name;
+    std::function<void(PushButton&)> run;
+};
+void PrintTo(const SequenceCase& c, std::ostream* os) { *os << c.name; }
+class PushButtonSequences : public ::testing::TestWithParam<SequenceCase> {};
+
+TEST_P(PushButtonSequences, ClickOnce) {
+    TestEnv env;
+    Window w;
+    PushButton b(&w, "OK");
+    b.setGeometryTwips(0, 0, 1500, 600);
+    int clicks = 0;
+    b.onClick = [&] { ++clicks; };
+    w.show();
+    QApplication::setActiveWindow(&w);
+    b.focus();
+    GetParam().run(b);
+    QApplication::processEvents();
+    EXPECT_EQ(clicks, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Operator, PushButtonSequences,
+    ::testing::Values(
+        SequenceCase{"SpaceDownAndUp",
+                     [](PushButton& b) {
+                         sendKey(&b, QEvent::KeyPress, Qt::Key_Space, " ");
+                         sendKey(&b, QEvent::KeyRelease, Qt::Key_Space, " ");
+                     }},
+        SequenceCase{"SpaceHeldThenLetGo",
+                     [](PushButton& b) {
+                         sendKey(&b, QEvent::KeyPress, Qt::Key_Space, " ");
+                         for (int i = 0; i < 3; ++i) {
+                             sendKey(&b, QEvent::KeyRelease, Qt::Key_Space, " ", true);
+                             sendKey(&b, QEvent::KeyPress, Qt::Key_Space, " ", true);
+                         }
+                         sendKey(&b, QEvent::KeyRelease, Qt::Key_Space, " ");
+                     }},
+        SequenceCase{"EnterDownAndUp",
+                     [](PushButton& b) {
+                         sendKey(&b, QEvent::KeyPress, Qt::Key_Return, "\r");
+                         sendKey(&b, QEvent::KeyRelease, Qt::Key_Return, "\r");
+                     }},
+        SequenceCase{"LeftOutAndBackInBeforeRelease",
+                     [](PushButton& b) {
+                         QTest::mousePress(&b, Qt::LeftButton, {}, QPoint(10, 10));
+                         QTest::mouseMove(&b, QPoint(500, 10));
+                         QTest::mouseMove(&b, QPoint(20, 10));
+                         QTest::mouseRelease(&b, Qt::LeftButton, {}, QPoint(20, 10));
+                     }},
+        SequenceCase{"LeftOnTheWindowAtTheButton",
+                     [](PushButton& b) {  // delivered as the window system delivers it
+                         const QPoint at = b.mapTo(b.window(), QPoint(10, 10));
+                         QTest::mousePress(b.window()->windowHandle(), Qt::LeftButton, {}, at);
+                         QTest::mouseRelease(b.window()->windowHandle(), Qt::LeftButton, {}, at);
+                     }}),
+    [](const ::testing::TestParamInfo<SequenceCase>& i) { return std::string(i.param.name); });
+
+// The console's buttons send the focus back on a mouse-up: a press and a release the window
+// system delivers at the button reach its mouse handlers, before the click.
+TEST(PushButton, MouseHandlersSeeTheWindowSystemsPressAndRelease) {
+    TestEnv env;
+    Window w;
+    PushButton b(&w, "OK");
+    b.setGeometryTwips(300, 300, 1500, 600);
+    QStringList seen;
+    b.onMouseDown = [&](const MouseArgs& a) { seen << QStringLiteral("down %1").arg(a.x); };
+    b.onMouseUp = [&](const MouseArgs& a) { seen << QStringLiteral("up %1").arg(a.x); };
+    b.onClick = [&] { seen << "click"; };
+    w.show();
+    const QPoint at = b.mapTo(&w, QPoint(10, 10));
+    QTest::mousePress(w.windowHandle(), Qt::LeftButton, {}, at);
+    QTest::mouseRelease(w.windowHandle(), Qt::LeftButton, {}, at);
+    const QString x = QString::number(10 * twipsPerPixelX());
+    EXPECT_EQ(seen, QStringList({"down " + x, "up " + x, "click"}));
+}
+
+namespace {
+QAccessibleInterface* accessibleButton(QWidget& w) {
+    QAccessibleInterface* control = QAccessible::queryAccessibleInterface(&w);
+    for (int i = 0; control && i < control->childCount(); ++i)
+        if (control->child(i)->role() == QAccessible::Button) return control->child(i);
+    return nullptr;
+}
+}  // namespace
+
+TEST(PushButton, AccessibilitySeesAButtonNamedByItsCaptionWhosePressClicksOnce) {
+    TestEnv env;
+    Window w;
+    PushButton b(&w, "A&B");
+    b.setGeometryTwips(0, 0, 1500, 600);
+    int clicks = 0;
+    b.onClick = [&] { ++clicks; };
+    w.show();
+    QApplication::setActiveWindow(&w);
+    b.focus();
+    QAccessibleInterface* a = accessibleButton(b);
+    ASSERT_NE(a, nullptr);
+    EXPECT_EQ(a->text(QAccessible::Name), "A&B");
+    EXPECT_TRUE(a->state().focused);
+    b.setCaption("Stop");
+    EXPECT_EQ(a->text(QAccessible::Name), "Stop");
+    ASSERT_NE(a->actionInterface(), nullptr);
+    a->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    for (int i = 0; i < 200 && clicks == 0; ++i) QTest::qWait(5);  // Qt's press shows the button down first
+    QTest::qWait(20);
+    EXPECT_EQ(clicks, 1);
+}
+
+TEST(PushButton, AnAmpersandInTheCaptionMakesNoShortcut) {
+    TestEnv env;
+    Window w;
+    PushButton b(&w, "&Go");
+    PushButton other(&w, "x");
+    int clicks = 0;
+    b.onClick = [&] { ++clicks; };
+    w.show();
+    QApplication::setActiveWindow(&w);
+    other.focus();
+    QTest::keyClick(&other, Qt::Key_G, Qt::AltModifier);
+    for (int i = 0; i < 60 && clicks == 0; ++i) QTest::qWait(5);  // a shortcut clicks after showing the button down
+    EXPECT_EQ(clicks, 0);
 }
 
 TEST(KeyPreview, ConsumedKeyDoesNotReachFocusedControl) {
@@ -337,6 +464,114 @@ TEST(Controls, ClickOnTheChosenOptionClicksOnceAndKeepsIt) {
     EXPECT_FALSE(a.value());
     EXPECT_FALSE(radio->isChecked());
     EXPECT_EQ(clicksA, 2);
+}
+
+TEST(Controls, SettingTheChosenOptionOffLeavesNoneChosen) {
+    TestEnv env;
+    Window w;
+    Frame f(&w);
+    OptionButton a(&f, "a"), b(&f, "b");
+    int clicksA = 0;
+    a.onClick = [&] { ++clicksA; };
+    a.setValue(true);
+    a.setValue(false);
+    a.setValue(false);
+    EXPECT_FALSE(a.value());
+    EXPECT_FALSE(a.findChild<QRadioButton*>()->isChecked());
+    EXPECT_FALSE(b.value());
+    EXPECT_EQ(clicksA, 1);
+    b.setValue(true);
+    a.setValue(true);
+    EXPECT_TRUE(a.value());
+    EXPECT_FALSE(b.value());
+    EXPECT_FALSE(b.findChild<QRadioButton*>()->isChecked());
+    EXPECT_EQ(clicksA, 2);
+}
+
+// Tab, Backtab and the arrow keys move the focus along the tab order, past every option, and
+// choose nothing.
+struct OptionKeyCase {
+    Qt::Key k;
+    int focused;  // 0, 1, 2: the option that has the focus after the key
+};
+void PrintTo(const OptionKeyCase& c, std::ostream* os) { *os << c.k; }
+class OptionKeys : public ::testing::TestWithParam<OptionKeyCase> {};
+
+TEST_P(OptionKeys, MoveTheFocusAlongTheTabOrderAndChooseNothing) {
+    TestEnv env;
+    Window w;
+    Frame f(&w);
+    f.setGeometryTwips(0, 0, 3000, 3000);
+    OptionButton a(&f, "a"), b(&f, "b"), c(&f, "c");
+    OptionButton* all[3] = {&a, &b, &c};
+    int clicks = 0;
+    for (int i = 0; i < 3; ++i) {
+        all[i]->setGeometryTwips(0, 400.0f * i, 1500, 300);
+        all[i]->onClick = [&] { ++clicks; };
+    }
+    b.setValue(true);
+    clicks = 0;
+    w.show();
+    QApplication::setActiveWindow(&w);
+    b.focus();
+    QTest::keyClick(QApplication::focusWidget(), GetParam().k);
+    EXPECT_TRUE(all[GetParam().focused]->hasFocus());
+    EXPECT_FALSE(a.value());
+    EXPECT_TRUE(b.value());
+    EXPECT_FALSE(c.value());
+    EXPECT_EQ(clicks, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Keys, OptionKeys,
+                         ::testing::Values(OptionKeyCase{Qt::Key_Up, 0}, OptionKeyCase{Qt::Key_Left, 0},
+                                           OptionKeyCase{Qt::Key_Down, 2}, OptionKeyCase{Qt::Key_Right, 2},
+                                           OptionKeyCase{Qt::Key_Tab, 2}, OptionKeyCase{Qt::Key_Backtab, 0}),
+                         [](const ::testing::TestParamInfo<OptionKeyCase>& i) {
+                             switch (i.param.k) {
+                                 case Qt::Key_Up: return std::string("Up");
+                                 case Qt::Key_Left: return std::string("Left");
+                                 case Qt::Key_Down: return std::string("Down");
+                                 case Qt::Key_Tab: return std::string("Tab");
+                                 case Qt::Key_Backtab: return std::string("Backtab");
+                                 default: return std::string("Right");
+                             }
+                         });
+
+TEST(StatusBar, PanelsCountFromOneAndKeepTheirTexts) {
+    TestEnv env;
+    Window w;
+    StatusBar s(&w, 2), one(&w, 0);
+    EXPECT_EQ(s.panelCount(), 2);
+    EXPECT_EQ(one.panelCount(), 1);
+    s.setPanelText(1, "版本 V1.3");
+    s.setPanelText(2, "<b>长=768</b> 宽=448");
+    s.setPanelText(0, "no");
+    s.setPanelText(3, "no");
+    EXPECT_EQ(s.panelText(1), "版本 V1.3");
+    EXPECT_EQ(s.panelText(2), "<b>长=768</b> 宽=448");
+    EXPECT_EQ(s.panelText(0), "");
+    EXPECT_EQ(s.panelText(3), "");
+}
+
+// The console is dragged by its status bar: a press on a panel reaches the bar's handlers, at
+// the point in twips relative to the bar.
+TEST(StatusBar, PressOnAPanelReachesItsMouseHandlers) {
+    TestEnv env;
+    Window w;
+    w.moveTwips(0, 0, 9000, 3000);
+    StatusBar s(&w, 2);
+    s.setGeometryTwips(0, 1500, 8790, 330);
+    s.setPanelText(2, "长=768 宽=448");
+    std::vector<MouseArgs> downs;
+    s.onMouseDown = [&](const MouseArgs& a) { downs.push_back(a); };
+    w.show();
+    const QPoint at(s.QWidget::width() * 3 / 4, s.QWidget::height() / 2);  // on panel 2
+    QTest::mousePress(w.windowHandle(), Qt::LeftButton, {}, s.mapTo(&w, at));
+    QTest::mouseRelease(w.windowHandle(), Qt::LeftButton, {}, s.mapTo(&w, at));
+    ASSERT_EQ(downs.size(), 1u);
+    EXPECT_EQ(downs[0].button, LeftButton);
+    EXPECT_NEAR(downs[0].x, at.x() * twipsPerPixelX(), 1);
+    EXPECT_NEAR(downs[0].y, at.y() * twipsPerPixelY(), 1);
 }
 
 // Every control class has its own meta-object: a search by type finds that type only.
