@@ -89,7 +89,8 @@ protected:
     Font font_;
 };
 
-// A label that sizes itself to its caption unless told otherwise.
+// A label that sizes itself to its caption unless told otherwise. Ours, not QLabel: the size
+// covers the ink of the glyphs as drawn, so no stroke is cut at any size.
 class Label : public Control {
     Q_OBJECT
 public:
@@ -219,7 +220,8 @@ private:
     bool quiet_ = false;
 };
 
-// A container; children take it as their parent and use its coordinates.
+// A container; children take it as their parent and use its coordinates. Ours, not QGroupBox:
+// its caption and rule are drawn in the frame's own colours and font, not the style's.
 class Frame : public Control {
     Q_OBJECT
 public:
@@ -237,7 +239,7 @@ private:
     bool border_ = true;
 };
 
-// A rectangle with a border (width in pixels) and an optional solid fill.
+// A rectangle with a border (width in pixels) and an optional solid fill (Qt has no shape widget).
 // Like a drawn shape it takes no mouse input: the container gets it.
 class Shape : public Control {
     Q_OBJECT
@@ -262,7 +264,8 @@ private:
     QColor fillColor_ = Qt::black;
 };
 
-// A straight line between two points of its container (twips). Takes no mouse input.
+// A straight line between two points of its container (twips). Takes no mouse input (Qt has no
+// line widget but a frame's horizontal or vertical rule).
 class Line : public Control {
     Q_OBJECT
 public:
@@ -394,7 +397,8 @@ private:
     std::vector<QLabel*> panels_;
 };
 
-// A picture from an image file; only its tool tip is interactive.
+// A picture from an image file, stretched to its box; only its tool tip is interactive. Ours, not
+// QLabel: a scaled QLabel smooths the picture, this draws it as it is stretched.
 class Picture : public Control {
     Q_OBJECT
 public:
