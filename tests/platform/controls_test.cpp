@@ -28,6 +28,23 @@ void sendKey(QWidget* w, QEvent::Type type, Qt::Key k, const QString& text = {},
 }
 }  // namespace
 
+// A push button on a window, counting its clicks.
+struct ButtonOnWindow {
+    explicit ButtonOnWindow(const char* caption = "OK") : b(&w, caption) {
+        b.setGeometryTwips(0, 0, 1500, 600);
+        b.onClick = [this] { ++clicks; };
+    }
+    void showFocused() {
+        w.show();
+        QApplication::setActiveWindow(&w);
+        b.focus();
+    }
+    TestEnv env;
+    Window w;
+    PushButton b;
+    int clicks = 0;
+};
+
 struct ButtonCase {
     QEvent::Type type;
     Qt::Key k;
@@ -41,14 +58,10 @@ void PrintTo(const ButtonCase& c, std::ostream* os) {
 class PushButtonKeys : public ::testing::TestWithParam<ButtonCase> {};
 
 TEST_P(PushButtonKeys, ClickRules) {
-    TestEnv env;
-    Window w;
-    PushButton b(&w, "OK");
-    int clicks = 0;
-    b.onClick = [&] { ++clicks; };
+    ButtonOnWindow t;
     const auto c = GetParam();
-    sendKey(&b, c.type, c.k, {}, c.repeat);
-    EXPECT_EQ(clicks, c.clicks);
+    sendKey(&t.b, c.type, c.k, {}, c.repeat);
+    EXPECT_EQ(t.clicks, c.clicks);
 }
 
 INSTANTIATE_TEST_SUITE_P(Keys, PushButtonKeys,
@@ -66,19 +79,14 @@ INSTANTIATE_TEST_SUITE_P(Keys, PushButtonKeys,
                          });
 
 TEST(PushButton, ClicksOnLeftReleaseInsideOnly) {
-    TestEnv env;
-    Window w;
-    PushButton b(&w, "OK");
-    b.setGeometryTwips(0, 0, 1500, 600);
-    int clicks = 0;
-    b.onClick = [&] { ++clicks; };
-    QTest::mouseClick(&b, Qt::LeftButton, {}, QPoint(10, 10));
-    EXPECT_EQ(clicks, 1);
-    QTest::mouseClick(&b, Qt::RightButton, {}, QPoint(10, 10));
-    EXPECT_EQ(clicks, 1);
-    QTest::mousePress(&b, Qt::LeftButton, {}, QPoint(10, 10));
-    QTest::mouseRelease(&b, Qt::LeftButton, {}, QPoint(500, 10));  // released outside
-    EXPECT_EQ(clicks, 1);
+    ButtonOnWindow t;
+    QTest::mouseClick(&t.b, Qt::LeftButton, {}, QPoint(10, 10));
+    EXPECT_EQ(t.clicks, 1);
+    QTest::mouseClick(&t.b, Qt::RightButton, {}, QPoint(10, 10));
+    EXPECT_EQ(t.clicks, 1);
+    QTest::mousePress(&t.b, Qt::LeftButton, {}, QPoint(10, 10));
+    QTest::mouseRelease(&t.b, Qt::LeftButton, {}, QPoint(500, 10));  // released outside
+    EXPECT_EQ(t.clicks, 1);
 }
 
 // Whole key and mouse sequences as the operator makes them: each clicks exactly once.
@@ -90,18 +98,11 @@ void PrintTo(const SequenceCase& c, std::ostream* os) { *os << c.name; }
 class PushButtonSequences : public ::testing::TestWithParam<SequenceCase> {};
 
 TEST_P(PushButtonSequences, ClickOnce) {
-    TestEnv env;
-    Window w;
-    PushButton b(&w, "OK");
-    b.setGeometryTwips(0, 0, 1500, 600);
-    int clicks = 0;
-    b.onClick = [&] { ++clicks; };
-    w.show();
-    QApplication::setActiveWindow(&w);
-    b.focus();
-    GetParam().run(b);
+    ButtonOnWindow t;
+    t.showFocused();
+    GetParam().run(t.b);
     QApplication::processEvents();
-    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(t.clicks, 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -170,15 +171,10 @@ QAccessibleInterface* accessibleButton(QWidget& w) {
 }  // namespace
 
 TEST(PushButton, AccessibilitySeesAButtonNamedByItsCaptionWhosePressClicksOnce) {
-    TestEnv env;
-    Window w;
-    PushButton b(&w, "A&B");
-    b.setGeometryTwips(0, 0, 1500, 600);
-    int clicks = 0;
-    b.onClick = [&] { ++clicks; };
-    w.show();
-    QApplication::setActiveWindow(&w);
-    b.focus();
+    ButtonOnWindow t("A&B");
+    PushButton& b = t.b;
+    int& clicks = t.clicks;
+    t.showFocused();
     QAccessibleInterface* a = accessibleButton(b);
     ASSERT_NE(a, nullptr);
     EXPECT_EQ(a->text(QAccessible::Name), "A&B");
