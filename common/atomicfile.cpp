@@ -1,9 +1,16 @@
 #include "common/atomicfile.h"
 
-#include <QSaveFile>
+#include <QFile>
+#include <QFileInfo>
+#include <QRandomGenerator>
 
+#include <cerrno>
 #include <memory>
 #include <mutex>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace common {
 
@@ -21,6 +28,60 @@ void beforeSync(const QString& path) {
     if (hook) (*hook)(path);
 }
 
+// A link is followed to the file it names, so the link stays and its file is replaced.
+QString finalPath(const QString& path) {
+    QFileInfo info(path);
+    for (int depth = 0; depth < 128 && info.isSymLink(); ++depth) info.setFile(info.symLinkTarget());
+    return info.isSymLink() ? path : info.filePath();
+}
+
+// A new, empty file beside `target`, created by us alone (O_EXCL); its descriptor, or -1.
+int createTemporary(const QByteArray& target, mode_t mode, QByteArray& name) {
+    static constexpr char kChars[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        name = target + '.';
+        for (int i = 0; i < 6; ++i) name += kChars[QRandomGenerator::global()->bounded(int(sizeof kChars) - 1)];
+        int fd;
+        do {
+            fd = ::open(name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
+        } while (fd < 0 && errno == EINTR);
+        if (fd >= 0 || errno != EEXIST) return fd;
+    }
+    return -1;
+}
+
+// Every byte or false: a short write goes on from where it stopped, so a disk that takes only
+// part of the data shows itself at the next write.
+bool writeAll(int fd, const char* data, qsizetype size) {
+    while (size > 0) {
+        const ssize_t n = ::write(fd, data, size_t(size));
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return false;
+        data += n;
+        size -= n;
+    }
+    return true;
+}
+
+bool syncFile(int fd) {
+    int rc;
+    do {
+        rc = ::fsync(fd);
+    } while (rc != 0 && errno == EINTR);
+    return rc == 0;
+}
+
+// The rename reaches the disk with the folder; where the folder cannot be synced the rename
+// still stands, so this is not checked.
+void syncFolder(const QByteArray& target) {
+    const qsizetype slash = target.lastIndexOf('/');
+    const QByteArray folder = slash < 0 ? QByteArray(".") : slash == 0 ? QByteArray("/") : target.left(slash);
+    const int fd = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return;
+    ::fsync(fd);
+    ::close(fd);
+}
+
 }  // namespace
 
 void setSyncHook(std::function<void(const QString& path)> hook) {
@@ -29,19 +90,35 @@ void setSyncHook(std::function<void(const QString& path)> hook) {
 }
 
 bool writeFileAtomic(const QString& path, const QByteArray& data) {
-    // QSaveFile writes a temporary file beside the target, syncs it in
-    // commit() and renames it over the target; on error it discards it.
-    QSaveFile file(path);
-    file.setDirectWriteFallback(false);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    if (file.write(data) != data.size()) {
-        file.cancelWriting();
-        file.commit();
+    const QString file = finalPath(path);
+    const QFileInfo existing(file);
+    // A file the user may not write stays as it is, as a folder does.
+    if (existing.isDir() || (existing.exists() && !existing.isWritable())) return false;
+    const QByteArray target = QFile::encodeName(file);
+
+    // A new file gets the mode any new file gets here (0666 less the umask); a replaced one
+    // keeps its own, and until then the temporary file is ours alone.
+    struct stat old {};
+    const bool replaces = ::stat(target.constData(), &old) == 0;
+    QByteArray temporary;
+    const int fd = createTemporary(target, replaces ? 0600 : 0666, temporary);
+    if (fd < 0) return false;
+    if (replaces) ::fchmod(fd, old.st_mode & 07777);
+
+    // A full disk may take the bytes and fail only at the sync or the close, so each counts.
+    bool ok = writeAll(fd, data.constData(), data.size());
+    if (ok) {
+        beforeSync(path);
+        ok = syncFile(fd);
+    }
+    if (::close(fd) != 0) ok = false;
+    if (ok) ok = ::rename(temporary.constData(), target.constData()) == 0;
+    if (!ok) {
+        ::unlink(temporary.constData());
         return false;
     }
-    beforeSync(path);
-    return file.commit();
+    syncFolder(target);
+    return true;
 }
 
 } // namespace common

@@ -7,8 +7,11 @@
 
 #include <gtest/gtest.h>
 
-#include <csignal>
-#include <sys/resource.h>
+#include <sys/stat.h>
+
+#include <utility>
+
+#include "support/fulldisk.h"
 
 namespace {
 
@@ -59,26 +62,96 @@ TEST_F(AtomicFile, TargetThatIsAFolderFailsAndStays) {
     EXPECT_EQ(entriesOf(dir.path()), QStringList{"data"});
 }
 
-// A write that fails half way (the file-size limit holds for root too) must
-// leave the old file whole and no temporary file behind.
-TEST_F(AtomicFile, FailedWriteKeepsOldFile) {
+// A disk that takes no more bytes: a few bytes stay in no buffer of ours, so the writer sees the
+// failure however small the file. The old file stays byte for byte, no temporary file is left.
+struct RefusedWrite {
+    const char* name;
+    rlim_t room;  // bytes the disk still takes of a file
+    qsizetype size;
+    bool hasOld;
+};
+
+void PrintTo(const RefusedWrite& c, std::ostream* os) { *os << c.name; }
+
+class FullDiskWrite : public AtomicFile, public ::testing::WithParamInterface<RefusedWrite> {};
+
+TEST_P(FullDiskWrite, FailsAndKeepsTheOldFile) {
+    const RefusedWrite& c = GetParam();
     const QString path = dir.filePath("config.db");
     const QByteArray old = "numa1=12\r\nnuma2=9\r\n";
-    ASSERT_TRUE(writeFileAtomic(path, old));
+    if (c.hasOld) {
+        ASSERT_TRUE(writeFileAtomic(path, old));
+    }
 
-    rlimit saved{};
-    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
-    auto* oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit small = saved;
-    small.rlim_cur = 4096;
-    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
-    const bool written = writeFileAtomic(path, QByteArray(64 * 1024, 'z'));
-    setrlimit(RLIMIT_FSIZE, &saved);
-    std::signal(SIGXFSZ, oldHandler);
+    bool written = true;
+    {
+        FullDisk disk(c.room);
+        ASSERT_TRUE(disk.full());
+        written = writeFileAtomic(path, QByteArray(c.size, 'z'));
+    }
 
     EXPECT_FALSE(written);
-    EXPECT_EQ(contents(path), old);
-    EXPECT_EQ(entriesOf(dir.path()), QStringList{"config.db"});
+    if (c.hasOld) {
+        EXPECT_EQ(contents(path), old);
+        EXPECT_EQ(entriesOf(dir.path()), QStringList{"config.db"});
+    } else {
+        EXPECT_TRUE(entriesOf(dir.path()).isEmpty());
+    }
+    // The space back, the same write goes through.
+    EXPECT_TRUE(writeFileAtomic(path, QByteArray(c.size, 'z')));
+    EXPECT_EQ(contents(path), QByteArray(c.size, 'z'));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    AtomicFile, FullDiskWrite,
+    ::testing::Values(RefusedWrite{"noRoomSmallFile", 0, 208, true},
+                      RefusedWrite{"noRoomOneByte", 0, 1, true},
+                      RefusedWrite{"partOfASmallFile", 8, 208, true},  // a short write, then none
+                      RefusedWrite{"partOfALargeFile", 4096, 64 * 1024, true},
+                      RefusedWrite{"noRoomNoOldFile", 0, 208, false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+mode_t modeOf(const QString& path) {
+    struct stat st {};
+    return ::stat(QFile::encodeName(path).constData(), &st) == 0 ? st.st_mode & 07777 : mode_t(-1);
+}
+
+// A replaced file keeps its permissions; a new one gets what any new file gets here.
+TEST_F(AtomicFile, ReplacedFileKeepsItsMode) {
+    const QString path = dir.filePath("system.db");
+    for (const mode_t mode : {0600, 0640, 0644, 0664, 0604}) {
+        SCOPED_TRACE(mode);
+        ASSERT_TRUE(writeFileAtomic(path, "old"));
+        ASSERT_EQ(::chmod(QFile::encodeName(path).constData(), mode), 0);
+        ASSERT_TRUE(writeFileAtomic(path, "new"));
+        EXPECT_EQ(modeOf(path), mode);
+        EXPECT_EQ(contents(path), "new");
+    }
+}
+
+TEST_F(AtomicFile, NewFileTakesTheUmask) {
+    for (const auto& [mask, mode] : {std::pair<mode_t, mode_t>{022, 0644}, {077, 0600}, {002, 0664}}) {
+        SCOPED_TRACE(mask);
+        const QString path = dir.filePath(QStringLiteral("new%1.ini").arg(mask));
+        const mode_t saved = ::umask(mask);
+        const bool written = writeFileAtomic(path, "x");
+        ::umask(saved);
+        ASSERT_TRUE(written);
+        EXPECT_EQ(modeOf(path), mode);
+    }
+}
+
+// A link stays a link; the file it names is replaced.
+TEST_F(AtomicFile, LinkIsFollowedToItsFile) {
+    ASSERT_TRUE(QDir(dir.path()).mkdir("real"));
+    const QString real = dir.filePath("real/config.db");
+    const QString link = dir.filePath("config.db");
+    ASSERT_TRUE(writeFileAtomic(real, "old"));
+    ASSERT_TRUE(QFile::link(real, link));
+    ASSERT_TRUE(writeFileAtomic(link, "new"));
+    EXPECT_TRUE(QFileInfo(link).isSymLink());
+    EXPECT_EQ(contents(real), "new");
+    EXPECT_EQ(entriesOf(dir.filePath("real")), QStringList{"config.db"});
 }
 
 } // namespace
