@@ -1,5 +1,6 @@
 #include <QDir>
 #include <QFileInfo>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -8,6 +9,7 @@
 #include "common/filewriter.h"
 #include "console/report.h"
 #include "platform/testseam.h"
+#include "support/fulldisk.h"
 
 using console::Fr1;
 using console::match;
@@ -313,9 +315,11 @@ TEST_F(ReportExport, FailureIsReportedAndNothingIsOffered) {
     struct Row {
         const char *left, *right;
         bool dataFolder;
+        bool fullDisk = false;
     };
     const Row rows[] = {
         {"../A", "B", true}, {"A", "x/../../B", true}, {"A:B", "C", true}, {"A", "..", true},
+        {"篮球社团A队", "篮球社团B队", true, true},  // the disk takes no more bytes
         {"篮球社团A队", "篮球社团B队", false},  // the data folder is gone
     };
     for (const Row& r : rows) {
@@ -327,7 +331,16 @@ TEST_F(ReportExport, FailureIsReportedAndNothingIsOffered) {
         env.messages.clear();
         match().ballname1 = QString::fromUtf8(r.left);
         match().ballname2 = QString::fromUtf8(r.right);
-        f().outdatacommd->click();
+        {
+            std::optional<FullDisk> disk;
+            if (r.fullDisk) disk.emplace();
+            f().outdatacommd->click();
+            common::fileWriter().flush();  // nothing handed over meets the disk once it has space
+        }
+        // Neither the report nor a temporary file of it is left.
+        if (r.dataFolder) {
+            EXPECT_EQ(QDir(env.path("data")).entryList({QStringLiteral("* VS *")}, QDir::Files), QStringList());
+        }
         ASSERT_EQ(env.messages.size(), 1u);
         EXPECT_EQ(env.messages[0].title, QStringLiteral("提示"));
         EXPECT_EQ(env.messages[0].text, QStringLiteral("数据导出失败！"));
