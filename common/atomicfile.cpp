@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <memory>
 #include <mutex>
+#include <utility>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -45,10 +46,26 @@ int createTemporary(const QByteArray& target, mode_t mode, QByteArray& name) {
         do {
             fd = ::open(name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
         } while (fd < 0 && errno == EINTR);
-        if (fd >= 0 || errno != EEXIST) return fd;
+        if (fd >= 0) return fd;
+        if (errno != EEXIST) break;
     }
+    name.clear();  // no file of ours
     return -1;
 }
+
+// The temporary file until it is renamed into place: whatever way the write ends before then,
+// its descriptor is closed and the file removed.
+struct Temporary {
+    int fd = -1;
+    QByteArray name;
+    Temporary() = default;
+    Temporary(const Temporary&) = delete;
+    Temporary& operator=(const Temporary&) = delete;
+    ~Temporary() {
+        if (fd >= 0) ::close(fd);
+        if (!name.isEmpty()) ::unlink(name.constData());
+    }
+};
 
 // Every byte or false: a short write goes on from where it stopped, so a disk that takes only
 // part of the data shows itself at the next write.
@@ -100,23 +117,18 @@ bool writeFileAtomic(const QString& path, const QByteArray& data) {
     // keeps its own, and until then the temporary file is ours alone.
     struct stat old {};
     const bool replaces = ::stat(target.constData(), &old) == 0;
-    QByteArray temporary;
-    const int fd = createTemporary(target, replaces ? 0600 : 0666, temporary);
-    if (fd < 0) return false;
-    if (replaces) ::fchmod(fd, old.st_mode & 07777);
+    Temporary temporary;
+    temporary.fd = createTemporary(target, replaces ? 0600 : 0666, temporary.name);
+    if (temporary.fd < 0) return false;
+    if (replaces) ::fchmod(temporary.fd, old.st_mode & 07777);
 
     // A full disk may take the bytes and fail only at the sync or the close, so each counts.
-    bool ok = writeAll(fd, data.constData(), data.size());
-    if (ok) {
-        beforeSync(path);
-        ok = syncFile(fd);
-    }
-    if (::close(fd) != 0) ok = false;
-    if (ok) ok = ::rename(temporary.constData(), target.constData()) == 0;
-    if (!ok) {
-        ::unlink(temporary.constData());
-        return false;
-    }
+    if (!writeAll(temporary.fd, data.constData(), data.size())) return false;
+    beforeSync(path);
+    if (!syncFile(temporary.fd)) return false;
+    const int closed = ::close(std::exchange(temporary.fd, -1));
+    if (closed != 0 || ::rename(temporary.name.constData(), target.constData()) != 0) return false;
+    temporary.name.clear();  // it is the target now
     syncFolder(target);
     return true;
 }

@@ -9,6 +9,7 @@
 
 #include <sys/stat.h>
 
+#include <stdexcept>
 #include <utility>
 
 #include "support/fulldisk.h"
@@ -110,6 +111,17 @@ INSTANTIATE_TEST_SUITE_P(
                       RefusedWrite{"partOfALargeFile", 4096, 64 * 1024, true},
                       RefusedWrite{"noRoomNoOldFile", 0, 208, false}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// A write that ends in an exception (here from the sync hook) leaves no temporary file either.
+TEST_F(AtomicFile, ExceptionBeforeTheSyncLeavesTheOldFile) {
+    const QString path = dir.filePath("config.db");
+    ASSERT_TRUE(writeFileAtomic(path, "old"));
+    common::setSyncHook([](const QString&) { throw std::runtime_error("disk gone"); });
+    EXPECT_THROW(writeFileAtomic(path, "new"), std::runtime_error);
+    common::setSyncHook({});
+    EXPECT_EQ(contents(path), "old");
+    EXPECT_EQ(entriesOf(dir.path()), QStringList{"config.db"});
+}
 
 mode_t modeOf(const QString& path) {
     struct stat st {};
