@@ -55,8 +55,6 @@ public:
     platform::TabStrip* Tab1 = nullptr;
     platform::StatusBar* St1 = nullptr;
     platform::Frame *F1 = nullptr, *F2 = nullptr, *F3 = nullptr, *F7 = nullptr;  // settings, match, about, keys
-    platform::TextBox* Text1 = nullptr;          // match title box
-    std::array<platform::TextBox*, 6> t1{};      // settings texts: 2, 3 referees, 4, 5 team names, ...
     fontshow* notice = nullptr;                  // the missing-font notice while it is open
     std::array<platform::Frame*, 4> pages() const { return {F1, F2, F3, F7}; }  // in tab order
 
@@ -68,9 +66,6 @@ public:
     platform::PushButton* OK = nullptr;
     platform::Label* timelab = nullptr;
     platform::ComboBox* numlab = nullptr;  // match page period list
-    platform::ComboBox* Co1 = nullptr;     // settings page period list
-    std::array<platform::TextBox*, 2> settxt{};  // period length: minutes, seconds
-    std::array<platform::PushButton*, 6> comd2{};  // menu buttons
     QString sstime(qint16 timess);
     QString mstime(qint16 timess);
     void btime();
@@ -99,7 +94,7 @@ public:
     void datanum();
     void datanum1();
     void showBothRosters();  // showballset for side A, then for side B
-    // Match page team names; made with the pages, written here (null until then).
+    // Match page team names (made in pages.cpp), written here.
     std::array<platform::Label*, 2> labaa{};
     // A jersey number as the scoreboard and the picker show it: "0" before a value below 10
     // or a text that is no number.
@@ -153,7 +148,6 @@ public:
     platform::Frame* F8 = nullptr;        // frame of the six buttons
     platform::Frame* lab24frame = nullptr; // black frame of the console's shot clock
     platform::Label* lab24 = nullptr;     // the console's shot clock
-    platform::CheckBox* Ch24 = nullptr;   // "启用24秒功能" on the settings page
     double shotRestMs = 0;                // what a pause left of the running second (0: none)
     void in14_Click(int index);
     void on24set();
@@ -189,6 +183,11 @@ public:
 
     // ---- pages and settings page (pages.cpp) ----
     void ontabkey();
+    platform::TextBox* Text1 = nullptr;          // match title box
+    std::array<platform::TextBox*, 6> t1{};      // 0, 1 coaches, 2, 3 referees, 4, 5 team names
+    platform::CheckBox* Ch24 = nullptr;          // "启用24秒功能": the shot clock is in use
+    platform::ComboBox* Co1 = nullptr;           // period list
+    std::array<platform::TextBox*, 2> settxt{};  // period length: minutes, seconds
     platform::PushButton* save = nullptr;  // "编辑信息" / "保存信息"
     platform::CheckBox *chst1 = nullptr, *chst2 = nullptr, *chst3 = nullptr, *chst4 = nullptr;
     platform::CheckBox* movecheck = nullptr;
@@ -211,10 +210,11 @@ public:
 
     // ---- menu and confirmation panel (menu.cpp) ----
     platform::Frame* rightframe = nullptr;  // menu column at the right edge: comd2(0..3), outdatacommd
+    std::array<platform::PushButton*, 6> comd2{};  // menu buttons
     platform::Frame* Fer6 = nullptr;        // confirmation panel
     platform::Label* labtxt = nullptr;
     platform::PushButton *onok = nullptr, *NOcommd = nullptr;
-    // Settings page: player list and team manager of side A and side B.
+    // Settings page (made with it): player list and team manager of side A and side B.
     platform::PushButton *commd1 = nullptr, *commd2 = nullptr, *onballA1 = nullptr, *onballB2 = nullptr;
     // Match page: player list and substitution of side A (0) and side B (1).
     std::array<platform::PushButton*, 2> setballcommda{}, a1{};
@@ -255,13 +255,15 @@ protected:
     bool eventFilter(QObject* o, QEvent* e) override;
 
 private:
-    // One build step per concern, each in its own source file, run in this order.
+    // One build step per page or concern, each in the source file of its handlers, run in this
+    // order.
+    void buildSettingsPage();
     void buildClock();
     void buildSounds();
     void buildScoring();
     void buildShotClock();
     void buildSides();
-    void buildSettingsPage();
+    void buildMatchNames();
     void buildAboutPage();
     void buildKeyPage();
     void buildHotkeys();

@@ -68,27 +68,6 @@ void Fr1::buildClock() {
     numlab->setGeometryTwips(3000, 1290, 1215, 330);
     for (int p = 1; p <= 4; ++p) numlab->addItem(periodText(p));
     numlab->onClick = [this] { numlab_Click(); };
-
-    // The settings page's period list gets its items at start-up.
-    Co1 = new platform::ComboBox(F1);
-    Co1->setGeometryTwips(1080, 1980, 1650, 330);
-    for (int i = 0; i < 2; ++i) {
-        settxt[i] = new platform::TextBox(F1);
-        settxt[i]->setGeometryTwips(i == 0 ? 4425 : 5235, 1980, 450, 330);
-        settxt[i]->setMaxLength(2);
-        settxt[i]->setAlignment(platform::Align::Center);
-    }
-    // View mode of the settings page: these are edited only after "编辑信息".
-    Co1->setEnabled(false);
-    settxt[0]->setEnabled(false);
-    settxt[1]->setEnabled(false);
-
-    // The menu buttons the running clock locks; their clicks come with the menu.
-    const char* captions[4] = {"", "屏幕调整", "比赛复位", "退出系统"};
-    for (int i = 1; i <= 3; ++i) {
-        comd2[i] = new platform::PushButton(this, QString::fromUtf8(captions[i]));
-        comd2[i]->setGeometryTwips(7470, 420 + 540 * i, 1230, 450);
-    }
 }
 
 QString Fr1::sstime(qint16 timess) {

@@ -46,15 +46,6 @@ void Fr1::buildShotClock() {
     lab24->setFontSpec(platform::Font{QStringLiteral("DS-Digital"), 18, true, false});
     lab24->setForeColor(Red);
 
-    // The settings page has no owner of this box yet; it starts cleared.
-    if (!Ch24) {
-        QWidget* settings = F1 ? static_cast<QWidget*>(F1) : static_cast<QWidget*>(this);
-        Ch24 = new platform::CheckBox(settings, QStringLiteral("启用24秒功能"));
-        Ch24->setGeometryTwips(5400, 2280, 1695, 255);
-        if (F1) Ch24->setBackColor(F1->backColor());
-        Ch24->onClick = [this] { Ch24_Click(); };
-    }
-
     Timer7.setInterval(1000);
     Timer7.onTick = [this] { Timer7_Timer(); };
     Timer8.setInterval(1000);
