@@ -78,9 +78,6 @@ public:
     void Timer2_Timer();
     void Timer4_Timer();
     static QString periodText(int period);  // 1..4: "[第一节]".."[第四节]"; empty otherwise
-    // A pause keeps the part of the current second (timer 1) or tenth (timer 2) already run.
-    double keptMs = 0;
-    int keptTimer = 0;  // 0: nothing kept
 
     // ---- refresh of console and scoreboard (refresh.cpp) ----
     void showballtile();
@@ -148,7 +145,6 @@ public:
     platform::Frame* F8 = nullptr;        // frame of the six buttons
     platform::Frame* lab24frame = nullptr; // black frame of the console's shot clock
     platform::Label* lab24 = nullptr;     // the console's shot clock
-    double shotRestMs = 0;                // what a pause left of the running second (0: none)
     void in14_Click(int index);
     void on24set();
     void on24notshow();

@@ -88,8 +88,8 @@ QString Fr1::mstime(qint16 timess) {
 
 void Fr1::btime() {
     // The time left was set from outside: a fresh second starts, nothing of the old one is kept.
-    keptTimer = 0;
-    keptMs = 0;
+    Timer1.forgetPause();
+    Timer2.forgetPause();
     const auto& m = match();
     if (m.alltime >= 60) {
         sstime(m.alltime);
@@ -136,42 +136,25 @@ void Fr1::OK_Click() {
         if (timelab) timelab->setForeColor(c);
         OK->setBackColor(c);
     };
-    // Starts a timer, with what a pause left of its second or tenth when the pause came from it.
-    auto resume = [this](platform::Timer& t, int which) {
-        if (keptTimer == which)
-            t.startAfter(std::max(0.0, t.interval() - keptMs));
-        else
-            t.setEnabled(true);
-        keptTimer = 0;
-        keptMs = 0;
-    };
-
     if (OK->caption() == QStringLiteral("开始")) {
+        // Each timer starts with what a pause left of its second or tenth.
         if (m.alltime > 60) {
-            resume(Timer1, 1);
+            Timer1.resume();
         } else if (m.alltime == 60) {
             m.alltime = 59;
             tenths = 10;
-            keptTimer = 0;
-            resume(Timer2, 2);
+            Timer2.setEnabled(true);
             Timer1.setEnabled(false);
         } else {
-            resume(Timer2, 2);
+            Timer2.resume();
         }
         setClockColour(kGreen);
         OK->setCaption(QStringLiteral("暂停"));
         commdhide();
         if (Ch24 && Ch24->value() == 1) in14_Click(2);
     } else if (OK->caption() == QStringLiteral("暂停")) {
-        if (Timer1.enabled()) {
-            keptTimer = 1;
-            keptMs = Timer1.elapsedMs();
-        } else if (Timer2.enabled()) {
-            keptTimer = 2;
-            keptMs = Timer2.elapsedMs();
-        }
-        Timer1.setEnabled(false);
-        Timer2.setEnabled(false);
+        Timer1.pause();
+        Timer2.pause();
         setClockColour(kRed);
         OK->setCaption(QStringLiteral("开始"));
         commdshow();

@@ -66,19 +66,14 @@ void colourBoth(Fr1& f, const QColor& c) {
 // The pause action: the running second's rest is kept for the next start.
 void pause24(Fr1& f) {
     putEnabled(f.Ch24, true);
-    if (f.Timer7.enabled()) f.shotRestMs = f.Timer7.interval() - f.Timer7.elapsedMs();
-    f.Timer7.setEnabled(false);
+    f.Timer7.pause();
     putShown(f.in14[2], true);
     putShown(f.in14[5], false);
     colourBoth(f, Red);
 }
 void start24(Fr1& f) {
     putEnabled(f.Ch24, false);
-    if (!f.Timer7.enabled()) {
-        if (f.shotRestMs > 0) f.Timer7.startAfter(f.shotRestMs);
-        else f.Timer7.setEnabled(true);
-    }
-    f.shotRestMs = 0;
+    f.Timer7.resume();
     putShown(f.in14[5], true);
     putShown(f.in14[2], false);
     colourBoth(f, Green);
@@ -86,7 +81,7 @@ void start24(Fr1& f) {
 // A reset counts from a fresh second: a running clock's current second starts over and a
 // paused one forgets what its last pause kept.
 void freshSecond(Fr1& f) {
-    f.shotRestMs = 0;
+    f.Timer7.forgetPause();
     if (f.Timer7.enabled()) {
         f.Timer7.setEnabled(false);
         f.Timer7.setEnabled(true);
@@ -127,7 +122,7 @@ void Fr1::in14_Click(int index) {
                 return;
             }
             pause24(*this);
-            shotRestMs = 0;
+            Timer7.forgetPause();
             on24set();
             break;
         case 2:
@@ -178,7 +173,6 @@ void Fr1::on24set() {
     Timer8.setEnabled(true);
     Timer10.setEnabled(true);
     Timer7.setEnabled(false);
-    shotRestMs = 0;
     sound24set();
     m.time24 = 24;
     off24 = false;
@@ -199,7 +193,7 @@ void Fr1::on24notshow() {
     putEnabled(F8, false);
     off24 = true;
     in14_Click(5);
-    shotRestMs = 0;
+    Timer7.forgetPause();
     match().time24 = 24;
 }
 
