@@ -3,8 +3,8 @@
 
 #include <QLocale>
 #include <QRegularExpression>
-#include <cmath>
 
+#include "common/twips.h"
 #include "console/matchstate.h"
 #include "display/frset.h"
 #include "platform/screen.h"
@@ -277,8 +277,8 @@ void main::noframe() {
 }
 
 QString main::sizeText() const {
-    const int w = int(std::floor(F22->width() / platform::twipsPerPixelX()));
-    const int h = int(std::floor(F22->height() / platform::twipsPerPixelY()));
+    const int w = common::toPxFloor(F22->width(), platform::twipsPerPixelX());
+    const int h = common::toPxFloor(F22->height(), platform::twipsPerPixelY());
     return QStringLiteral("长=%1 宽=%2").arg(w).arg(h);
 }
 
