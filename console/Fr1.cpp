@@ -89,7 +89,6 @@ Fr1::Fr1() {
 
     if (!QFileInfo::exists(platform::userFontDir() + QStringLiteral("/DS-DIGIB_0.ttf"))) {
         notice = new fontshow(this);
-        connect(notice, &QObject::destroyed, this, [this] { notice = nullptr; });
         notice->showModeless();
         trace("fontshow");
     }
@@ -164,7 +163,7 @@ Fr1::Fr1() {
 // The scoreboard goes only here, and no event loop runs from here on: no tick or handler of
 // the console, which all write to it, runs after it.
 Fr1::~Fr1() {
-    delete notice;
+    delete notice.data();
     scoreboard.reset();
 }
 

@@ -1,4 +1,5 @@
 #pragma once
+#include <QPointer>
 #include <array>
 #include <memory>
 #include <vector>
@@ -55,7 +56,7 @@ public:
     platform::TabStrip* Tab1 = nullptr;
     platform::StatusBar* St1 = nullptr;
     platform::Frame *F1 = nullptr, *F2 = nullptr, *F3 = nullptr, *F7 = nullptr;  // settings, match, about, keys
-    fontshow* notice = nullptr;                  // the missing-font notice while it is open
+    QPointer<fontshow> notice;  // the missing-font notice while it is open
     std::array<platform::Frame*, 4> pages() const { return {F1, F2, F3, F7}; }  // in tab order
 
     // Stored state (match-state file): creates folders and files, reads them.
@@ -230,7 +231,7 @@ public:
 
     // ---- clock-setting dialog (timset.cpp) ----
     platform::PushButton* com2 = nullptr;  // "修改" beside the match page's clock
-    timset* clockDialog = nullptr;         // the open clock-setting dialog, null when closed
+    QPointer<timset> clockDialog;          // the clock-setting dialog while it is open
     void com2_Click();
 
 

@@ -27,7 +27,7 @@ fontshow::fontshow(QWidget* owner) : platform::Window(owner) {
     orlobutton1->onClick = [this] { requestClose(); };
 
     // The button and the close box both end the notice for good.
-    onClosed = [this] { deleteLater(); };
+    onClosed = [this] { end(); };
 }
 
 }  // namespace console

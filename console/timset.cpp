@@ -73,9 +73,8 @@ timset::timset(Fr1& console) : platform::Window(&console), console_(console) {
 
     // Every close, whichever way, ends the dialog and gives Space back to the game clock.
     onClosed = [this] {
-        if (console_.clockDialog == this) console_.clockDialog = nullptr;
+        end();
         page::focusTo(console_.OK);
-        deleteLater();
     };
 
     cltime();
@@ -136,7 +135,7 @@ void timset::cancelcommd_Click() { requestClose(); }
 // ---- the console's "修改" ----
 
 void Fr1::com2_Click() {
-    if (clockDialog) {
+    if (clockDialog && !clockDialog->ended()) {
         // Open already: shown as it is, its boxes keep their values.
         clockDialog->show();
         clockDialog->raise();

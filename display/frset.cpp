@@ -256,8 +256,8 @@ void frset::closeDialog() {
     platform::makeTopmost(&board_);
     // The match state is kept again once the test is over, however the dialog ends.
     if (autosaveOff_ && console_) console_->setAutosave(true);
-    hide();
-    board_.frsetClosed(this);
+    // It is closing from inside one of its own handlers: it goes once that has returned.
+    end();
 }
 
 }  // namespace display

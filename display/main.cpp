@@ -193,7 +193,7 @@ main::main(ConsoleLink* console) : Timer1(1000), console_(console) {
     wireDrag();
 }
 
-main::~main() { delete frset_; }
+main::~main() { delete frset_.data(); }
 
 void main::raiseCovers() {
     for (auto* c : noframe1) c->raise();
