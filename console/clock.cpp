@@ -32,13 +32,8 @@ void handOver(platform::Timer& from, platform::Timer& to) {
 }  // namespace
 
 QString Fr1::periodText(int period) {
-    switch (period) {
-        case 1: return QStringLiteral("[第一节]");
-        case 2: return QStringLiteral("[第二节]");
-        case 3: return QStringLiteral("[第三节]");
-        case 4: return QStringLiteral("[第四节]");
-        default: return {};
-    }
+    static const char* const names[4] = {"[第一节]", "[第二节]", "[第三节]", "[第四节]"};
+    return period >= 1 && period <= 4 ? QString::fromUtf8(names[period - 1]) : QString();
 }
 
 void Fr1::buildClock() {
