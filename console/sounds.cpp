@@ -1,5 +1,6 @@
 // Cue sounds: the six public cues, the cue buttons with their rotating sets, the whistle mute.
 #include "Fr1.h"
+#include "console/cues.h"
 #include "console/matchpage.h"
 #include "platform/screen.h"
 #include "platform/services.h"
@@ -35,14 +36,14 @@ void Fr1::buildSounds() {
 
 void Fr1::playCue(const QString& file) { platform::playSound(platform::programDir() + "/sound/" + file); }
 
-void Fr1::stratoff() { playCue(QStringLiteral("2.wav")); }
-void Fr1::fansound() { playCue(QStringLiteral("comm.wav")); }
-void Fr1::allovers() { playCue(QStringLiteral("yes.wav")); }
-void Fr1::pausesoundset() { playCue(QStringLiteral("puase.wav")); }
-void Fr1::sound24set() { playCue(QStringLiteral("24s.wav")); }
+void Fr1::stratoff() { playCue(QString::fromLatin1(cues::whistle)); }
+void Fr1::fansound() { playCue(QString::fromLatin1(cues::twoTone)); }
+void Fr1::allovers() { playCue(QString::fromLatin1(cues::periodHorn)); }
+void Fr1::pausesoundset() { playCue(QString::fromLatin1(cues::bell)); }
+void Fr1::sound24set() { playCue(QString::fromLatin1(cues::shotClockHorn)); }
 
 void Fr1::jinfa() {
-    playCue(jinfacount == 0 ? QStringLiteral("nbajinfa01.wav") : QStringLiteral("nbajinfa02.wav"));
+    playCue(QString::fromLatin1(cues::onePoint[jinfacount == 0 ? 0 : 1]));
     if (++jinfacount >= 2) jinfacount = 0;
 }
 
@@ -51,18 +52,18 @@ void Fr1::offsound_Click(int index) {
         pausesoundset();
     } else if (index >= 0 && index <= 5) {
         qint16* counter = nullptr;
-        const char* set = nullptr;
+        const char* const* set = nullptr;
         switch (index) {
-            case 0: counter = &jincount, set = "nbajin"; break;
-            case 1: counter = &fancount, set = "nbafan"; break;
-            case 2: counter = &allcount, set = "nbaall"; break;
-            case 4: counter = &lastcount, set = "nbalast"; break;
-            default: counter = &jzcount, set = "nbajz"; break;
+            case 0: counter = &jincount, set = cues::offence; break;
+            case 1: counter = &fancount, set = cues::defence; break;
+            case 2: counter = &allcount, set = cues::arena; break;
+            case 4: counter = &lastcount, set = cues::urgent; break;
+            default: counter = &jzcount, set = cues::highlight; break;
         }
         // A counter outside 0..3 (never expected) starts its set again.
         if (*counter < 0 || *counter > 3) *counter = 0;
         ++*counter;
-        playCue(QString::fromLatin1(set) + QStringLiteral("0%1.wav").arg(*counter));
+        playCue(QString::fromLatin1(set[*counter - 1]));
         if (*counter == 4) *counter = 0;
         for (int j : {0, 1, 2, 4, 5}) {
             if (j == index) colours(offsound[j], QColor(0xE0, 0xE0, 0xE0), QColor(0xFF, 0, 0));
