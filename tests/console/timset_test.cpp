@@ -5,7 +5,7 @@
 #include <functional>
 
 #include "console/timset.h"
-#include "matchpage.h"
+#include "matchpagetest.h"
 
 using console::timset;
 
