@@ -4,6 +4,7 @@
 #include <QFileInfo>
 
 #include "console/fontshow.h"
+#include "platform/colours.h"
 #include "platform/screen.h"
 #include "platform/testseam.h"
 
@@ -47,7 +48,7 @@ void buildPages(Fr1& f) {
 
 Fr1::Fr1() {
     setCaption(QStringLiteral("2016Trevasco"));
-    setBackColor(QColor(0xDF, 0xED, 0xF7));
+    setBackColor(platform::colour::ConsoleBack);
     setBorder(platform::Border::FixedSingle);
     setMaxButton(false);
     setKeyPreview(true);

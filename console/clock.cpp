@@ -5,16 +5,15 @@
 // the new one from the due time of the tick that switches, not from when that tick ran, and a
 // pause keeps the part of the current second or tenth already run.
 #include "Fr1.h"
+#include "platform/colours.h"
 
 #include <algorithm>
 
 namespace console {
 
-namespace {
+using namespace platform::colour;
 
-const QColor kGreen(0x00, 0xFF, 0x00);
-const QColor kRed(0xFF, 0x00, 0x00);
-const QColor kYellow(0xFF, 0xFF, 0x00);
+namespace {
 
 QString twoDigits(int v) { return v < 10 ? QStringLiteral("0") + QString::number(v) : QString::number(v); }
 
@@ -40,7 +39,7 @@ void Fr1::buildClock() {
     OK = new platform::PushButton(F2, QStringLiteral("开始"));
     OK->setGeometryTwips(2985, 3225, 1335, 600);
     OK->setForeColor(Qt::white);
-    OK->setBackColor(kRed);
+    OK->setBackColor(Red);
     OK->setFontName(QStringLiteral("Tahoma"));
     OK->setFontSize(14.25f);
     OK->setFontBold(true);
@@ -52,7 +51,7 @@ void Fr1::buildClock() {
     timelab->setAutoSize(false);
     timelab->setGeometryTwips(2970, 840, 1275, 465);
     timelab->setAlignment(platform::Align::Center);
-    timelab->setForeColor(kYellow);
+    timelab->setForeColor(Yellow);
     timelab->setBackTransparent(false);
     timelab->setBackColor(Qt::black);
     timelab->setFontName(QStringLiteral("DS-Digital"));
@@ -143,14 +142,14 @@ void Fr1::OK_Click() {
         } else {
             Timer2.resume();
         }
-        setClockColour(kGreen);
+        setClockColour(Green);
         OK->setCaption(QStringLiteral("暂停"));
         commdhide();
         if (Ch24 && Ch24->value() == 1) in14_Click(2);
     } else if (OK->caption() == QStringLiteral("暂停")) {
         Timer1.pause();
         Timer2.pause();
-        setClockColour(kRed);
+        setClockColour(Red);
         OK->setCaption(QStringLiteral("开始"));
         commdshow();
         if (Ch24 && Ch24->value() == 1) in14_Click(5);
@@ -187,7 +186,7 @@ void Fr1::Timer2_Timer() {
     tenths -= 1;
     if (m.alltime == 0) {
         if (tenths == 0) {
-            board().timelab->setForeColor(kRed);
+            board().timelab->setForeColor(Red);
             board().l2setred();
             allovers();
             Timer4.setEnabled(true);
@@ -222,9 +221,9 @@ void Fr1::Timer4_Timer() {
     if (numlab && Co1) numlab->setText(Co1->text());
     m.alltime = m.delalltime;
     OK->setCaption(QStringLiteral("开始"));
-    OK->setBackColor(kRed);
-    if (timelab) timelab->setForeColor(kYellow);
-    board().timelab->setForeColor(kRed);
+    OK->setBackColor(Red);
+    if (timelab) timelab->setForeColor(Yellow);
+    board().timelab->setForeColor(Red);
     m.allfan1 = 0;
     m.allfan2 = 0;
     for (platform::Label* d : denumlab)

@@ -4,6 +4,7 @@
 #include "Fr1.h"
 #include "common/filewriter.h"
 #include "console/matchpage.h"
+#include "platform/colours.h"
 #include "platform/screen.h"
 #include "platform/services.h"
 #include "platform/testseam.h"
@@ -11,9 +12,9 @@
 namespace console {
 
 using namespace page;
+using namespace platform::colour;
 
 namespace {
-const QColor Yellow(0xFF, 0xFF, 0x00), Red(0xFF, 0x00, 0x00);
 const QString BoardOff = QStringLiteral("关闭显示屏");
 const QString BoardOn = QStringLiteral("打开显示屏");
 }  // namespace
@@ -51,12 +52,12 @@ void Fr1::buildMenu() {
     if (F2) {
         const float subLeft[2] = {30, 6555}, listLeft[2] = {750, 5715};
         for (int s = 0; s < 2; ++s) {
-            a1[s] = button(F2, QStringLiteral("⑤换人"), subLeft[s], 90, 690, 405, QColor(0xEC, 0xEB, 0xE7));
-            setballcommda[s] = button(F2, QStringLiteral("球员信息"), listLeft[s], 90, 810, 405, QColor(0xEC, 0xEB, 0xE7));
+            a1[s] = button(F2, QStringLiteral("⑤换人"), subLeft[s], 90, 690, 405);
+            setballcommda[s] = button(F2, QStringLiteral("球员信息"), listLeft[s], 90, 810, 405);
             a1[s]->onClick = [this, s] { a1_Click(s); };
             setballcommda[s]->onClick = [this, s] { setballcommda_Click(s); };
         }
-        com2 = button(F2, QStringLiteral("修改"), 4245, 1320, 600, 285, QColor(0xEC, 0xEB, 0xE7));
+        com2 = button(F2, QStringLiteral("修改"), 4245, 1320, 600, 285);
         com2->onClick = [this] { com2_Click(); };
     }
 

@@ -5,6 +5,7 @@
 #include "common/numbers.h"
 #include "console/keycap.h"
 #include "console/matchpage.h"
+#include "platform/colours.h"
 #include "platform/faces.h"
 #include "platform/screen.h"
 #include "platform/services.h"
@@ -12,10 +13,9 @@
 namespace console {
 
 using namespace page;
+using namespace platform::colour;
 
 namespace {
-const QColor Purple(0x98, 0x27, 0xC9), Violet(0xB6, 0x3E, 0xF7),
-    White(0xFF, 0xFF, 0xFF);
 const QString EditCaption = QStringLiteral("编辑信息");
 const QString SaveCaption = QStringLiteral("保存信息");
 
@@ -113,16 +113,16 @@ void Fr1::buildSettingsPage() {
     chst3->onClick = [this] { chst3_Click(); };
     chst4->onClick = [this] { chst4_Click(); };
 
-    save = button(F1, EditCaption, 5580, 2310, 1680, 375, QColor(0xEC, 0xEB, 0xE7));
+    save = button(F1, EditCaption, 5580, 2310, 1680, 375);
     save->onClick = [this] { save_Click(); };
 
     // Each side's player list and team manager (menu.cpp) in the row under the period, below
     // its own column of boxes (A from 1080, B from 3300, each 2100 wide).
     const float colLeft[2] = {1080, 3300}, w = 1020, gap = 60, top = 2310, h = 375;
-    commd1 = button(F1, QStringLiteral("球员信息"), colLeft[0], top, w, h, QColor(0xEC, 0xEB, 0xE7));
-    onballA1 = button(F1, QStringLiteral("球队管理"), colLeft[0] + w + gap, top, w, h, QColor(0xEC, 0xEB, 0xE7));
-    commd2 = button(F1, QStringLiteral("球员信息"), colLeft[1], top, w, h, QColor(0xEC, 0xEB, 0xE7));
-    onballB2 = button(F1, QStringLiteral("球队管理"), colLeft[1] + w + gap, top, w, h, QColor(0xEC, 0xEB, 0xE7));
+    commd1 = button(F1, QStringLiteral("球员信息"), colLeft[0], top, w, h);
+    onballA1 = button(F1, QStringLiteral("球队管理"), colLeft[0] + w + gap, top, w, h);
+    commd2 = button(F1, QStringLiteral("球员信息"), colLeft[1], top, w, h);
+    onballB2 = button(F1, QStringLiteral("球队管理"), colLeft[1] + w + gap, top, w, h);
     commd1->onClick = [this] { commd1_Click(); };
     commd2->onClick = [this] { commd2_Click(); };
     onballA1->onClick = [this] { onballA1_Click(); };

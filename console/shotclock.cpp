@@ -1,15 +1,13 @@
 // Shot clock: the six buttons, its run state, its ticks, expiry and the switch-off below the game clock.
 #include "Fr1.h"
 #include "console/matchpage.h"
+#include "platform/colours.h"
 #include "platform/services.h"
 
 namespace console {
 
 using namespace page;
-
-namespace {
-const QColor Green(0, 0xFF, 0), Red(0xFF, 0, 0), Yellow(0xFF, 0xFF, 0), White(0xFF, 0xFF, 0xFF);
-}
+using namespace platform::colour;
 
 void Fr1::buildShotClock() {
     QWidget* pg = F2 ? static_cast<QWidget*>(F2) : static_cast<QWidget*>(this);
@@ -22,10 +20,9 @@ void Fr1::buildShotClock() {
         float l, t, w, h;
         QColor back, fore;
     };
-    const QColor ink(0, 0, 0);
-    const Design designs[6] = {{"14秒 A", 0, 90, 825, 345, Green, ink},    {"24秒 D", 1740, 90, 825, 345, Red, White},
-                           {"开始 S", 1005, 480, 645, 405, Red, White}, {"+w", 630, 570, 405, 285, Yellow, ink},
-                           {"-X", 1590, 570, 405, 285, Yellow, ink},    {"暂停 S", 1000, 510, 645, 375, Green, ink}};
+    const Design designs[6] = {{"14秒 A", 0, 90, 825, 345, Green, Black},    {"24秒 D", 1740, 90, 825, 345, Red, White},
+                           {"开始 S", 1005, 480, 645, 405, Red, White}, {"+w", 630, 570, 405, 285, Yellow, Black},
+                           {"-X", 1590, 570, 405, 285, Yellow, Black},    {"暂停 S", 1000, 510, 645, 375, Green, Black}};
     for (int i = 0; i < 6; ++i) {
         const Design& s = designs[i];
         auto* b = button(F8, QString::fromUtf8(s.caption), s.l, s.t, s.w, s.h, s.back);
@@ -38,7 +35,7 @@ void Fr1::buildShotClock() {
     // The console's shot clock in its black frame beside the buttons.
     lab24frame = frame(pg, QString(), 4965, 2370, 1215, 495);
     lab24frame->setBorder(false);
-    lab24frame->setBackColor(QColor(0, 0, 0));
+    lab24frame->setBackColor(Black);
     lab24 = new platform::Label(lab24frame, QStringLiteral("24"));
     lab24->setAutoSize(false);
     lab24->setGeometryTwips(0, 0, 1215, 495);

@@ -2,16 +2,14 @@
 #include "Fr1.h"
 #include "console/cues.h"
 #include "console/matchpage.h"
+#include "platform/colours.h"
 #include "platform/screen.h"
 #include "platform/services.h"
 
 namespace console {
 
 using namespace page;
-
-namespace {
-const QColor Pale(0xEC, 0xEB, 0xE7);
-}
+using namespace platform::colour;
 
 void Fr1::buildSounds() {
     struct Design {
@@ -22,12 +20,12 @@ void Fr1::buildSounds() {
     static const Design designs[6] = {{"进攻号F5", 30, 975},  {"防守号F6", 1050, 975}, {"全场号F7", 2070, 915},
                                   {"响铃F12", 6330, 1005}, {"急促号F8", 4350, 945}, {"精彩号F9", 5340, 945}};
     for (int i = 0; i < 6; ++i) {
-        auto* b = button(this, QString::fromUtf8(designs[i].caption), designs[i].left, 4230, designs[i].width, 345, Pale);
+        auto* b = button(this, QString::fromUtf8(designs[i].caption), designs[i].left, 4230, designs[i].width, 345);
         if (i == 0) b->setFontSize(9.0f);
         b->onClick = [this, i] { offsound_Click(i); };
         offsound[i] = b;
     }
-    spacekey = button(this, QStringLiteral("空格键"), 3000, 4200, 1335, 405, Pale);
+    spacekey = button(this, QStringLiteral("空格键"), 3000, 4200, 1335, 405);
     spacekey->setEnabled(false);
 
     Timer10.setInterval(2000);
@@ -66,8 +64,8 @@ void Fr1::offsound_Click(int index) {
         playCue(QString::fromLatin1(set[*counter - 1]));
         if (*counter == 4) *counter = 0;
         for (int j : {0, 1, 2, 4, 5}) {
-            if (j == index) colours(offsound[j], QColor(0xE0, 0xE0, 0xE0), QColor(0xFF, 0, 0));
-            else colours(offsound[j], QColor(0, 0, 0), QColor(0xFF, 0xFF, 0xFF));
+            if (j == index) colours(offsound[j], QColor(0xE0, 0xE0, 0xE0), Red);
+            else colours(offsound[j], Black, White);
         }
     }
     focusTo(OK);
