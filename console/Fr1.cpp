@@ -4,6 +4,7 @@
 #include <QFileInfo>
 
 #include "console/fontshow.h"
+#include "platform/colours.h"
 #include "platform/screen.h"
 #include "platform/testseam.h"
 
@@ -15,7 +16,7 @@ void trace(const char* step) {
     if (platform::TestSeam::startupStep) platform::TestSeam::startupStep(step);
 }
 
-// The pages and the boxes of the settings page that start-up reads.
+// The tab strip, the four page frames and the status bar; the build steps fill the pages.
 void buildPages(Fr1& f) {
     f.Tab1 = new platform::TabStrip(&f);
     f.Tab1->setGeometryTwips(0, 0, 7380, 330);
@@ -41,48 +42,13 @@ void buildPages(Fr1& f) {
 
     f.St1 = new platform::StatusBar(&f, 2);
     f.St1->setGeometryTwips(0, 4605, 8790, 330);
-
-    f.Text1 = new platform::TextBox(f.F1, QStringLiteral("2016Trevasco"));
-    f.Text1->setGeometryTwips(90, 150, 5310, 420);
-    f.Text1->setBackColor(QColor(0x00, 0x40, 0x00));
-    f.Text1->setForeColor(Qt::white);
-    f.Text1->setFontSize(12);
-    f.Text1->setFontBold(true);
-
-    // t1: 0, 1 coaches, 2, 3 referees, 4, 5 team names; A in the left column, B in the right.
-    struct Box {
-        float left, top, width;
-        int maxLength;
-        bool locked;
-        const char* text;
-    };
-    const Box boxes[6] = {
-        {1080, 1110, 2100, 10, true, ""},  {3300, 1110, 2100, 10, true, ""},
-        {1080, 1530, 2100, 10, false, ""}, {4140, 1530, 1260, 10, false, ""},
-        {1080, 690, 2100, 20, true, "篮球社团A队"}, {3300, 690, 2100, 20, true, "篮球社团B队"},
-    };
-    for (int i = 0; i < 6; ++i) {
-        auto* t = new platform::TextBox(f.F1, QString::fromUtf8(boxes[i].text));
-        t->setGeometryTwips(boxes[i].left, boxes[i].top, boxes[i].width, 330);
-        t->setMaxLength(boxes[i].maxLength);
-        t->setLocked(boxes[i].locked);
-        f.t1[i] = t;
-    }
-    // The referees are edited only in the page's edit mode.
-    f.t1[2]->setEnabled(false);
-    f.t1[3]->setEnabled(false);
-
-    // "启用24秒功能" starts cleared; the shot clock reads it.
-    f.Ch24 = new platform::CheckBox(f.F1, QStringLiteral("启用24秒功能"));
-    f.Ch24->setBackColor(f.F1->backColor());
-    f.Ch24->onClick = [&f] { f.Ch24_Click(); };
 }
 
 }  // namespace
 
 Fr1::Fr1() {
     setCaption(QStringLiteral("2016Trevasco"));
-    setBackColor(QColor(0xDF, 0xED, 0xF7));
+    setBackColor(platform::colour::ConsoleBack);
     setBorder(platform::Border::FixedSingle);
     setMaxButton(false);
     setKeyPreview(true);
@@ -104,12 +70,13 @@ Fr1::Fr1() {
     Timer5.onTick = [this] { alldatasave(); };
 
     buildPages(*this);
+    buildSettingsPage();
     buildClock();
     buildSounds();
     buildScoring();
     buildShotClock();
     buildSides();
-    buildSettingsPage();
+    buildMatchNames();
     buildAboutPage();
     buildKeyPage();
     buildMenu();
@@ -123,7 +90,6 @@ Fr1::Fr1() {
 
     if (!QFileInfo::exists(platform::userFontDir() + QStringLiteral("/DS-DIGIB_0.ttf"))) {
         notice = new fontshow(this);
-        connect(notice, &QObject::destroyed, this, [this] { notice = nullptr; });
         notice->showModeless();
         trace("fontshow");
     }
@@ -198,7 +164,7 @@ Fr1::Fr1() {
 // The scoreboard goes only here, and no event loop runs from here on: no tick or handler of
 // the console, which all write to it, runs after it.
 Fr1::~Fr1() {
-    delete notice;
+    delete notice.data();
     scoreboard.reset();
 }
 

@@ -1,4 +1,5 @@
 #pragma once
+#include <QPointer>
 #include <array>
 #include <memory>
 #include <vector>
@@ -55,9 +56,7 @@ public:
     platform::TabStrip* Tab1 = nullptr;
     platform::StatusBar* St1 = nullptr;
     platform::Frame *F1 = nullptr, *F2 = nullptr, *F3 = nullptr, *F7 = nullptr;  // settings, match, about, keys
-    platform::TextBox* Text1 = nullptr;          // match title box
-    std::array<platform::TextBox*, 6> t1{};      // settings texts: 2, 3 referees, 4, 5 team names, ...
-    fontshow* notice = nullptr;                  // the missing-font notice while it is open
+    QPointer<fontshow> notice;  // the missing-font notice while it is open
     std::array<platform::Frame*, 4> pages() const { return {F1, F2, F3, F7}; }  // in tab order
 
     // Stored state (match-state file): creates folders and files, reads them.
@@ -68,9 +67,6 @@ public:
     platform::PushButton* OK = nullptr;
     platform::Label* timelab = nullptr;
     platform::ComboBox* numlab = nullptr;  // match page period list
-    platform::ComboBox* Co1 = nullptr;     // settings page period list
-    std::array<platform::TextBox*, 2> settxt{};  // period length: minutes, seconds
-    std::array<platform::PushButton*, 6> comd2{};  // menu buttons
     QString sstime(qint16 timess);
     QString mstime(qint16 timess);
     void btime();
@@ -83,9 +79,6 @@ public:
     void Timer2_Timer();
     void Timer4_Timer();
     static QString periodText(int period);  // 1..4: "[第一节]".."[第四节]"; empty otherwise
-    // A pause keeps the part of the current second (timer 1) or tenth (timer 2) already run.
-    double keptMs = 0;
-    int keptTimer = 0;  // 0: nothing kept
 
     // ---- refresh of console and scoreboard (refresh.cpp) ----
     void showballtile();
@@ -99,7 +92,7 @@ public:
     void datanum();
     void datanum1();
     void showBothRosters();  // showballset for side A, then for side B
-    // Match page team names; made with the pages, written here (null until then).
+    // Match page team names (made in pages.cpp), written here.
     std::array<platform::Label*, 2> labaa{};
     // A jersey number as the scoreboard and the picker show it: "0" before a value below 10
     // or a text that is no number.
@@ -153,8 +146,6 @@ public:
     platform::Frame* F8 = nullptr;        // frame of the six buttons
     platform::Frame* lab24frame = nullptr; // black frame of the console's shot clock
     platform::Label* lab24 = nullptr;     // the console's shot clock
-    platform::CheckBox* Ch24 = nullptr;   // "启用24秒功能" on the settings page
-    double shotRestMs = 0;                // what a pause left of the running second (0: none)
     void in14_Click(int index);
     void on24set();
     void on24notshow();
@@ -189,6 +180,11 @@ public:
 
     // ---- pages and settings page (pages.cpp) ----
     void ontabkey();
+    platform::TextBox* Text1 = nullptr;          // match title box
+    std::array<platform::TextBox*, 6> t1{};      // 0, 1 coaches, 2, 3 referees, 4, 5 team names
+    platform::CheckBox* Ch24 = nullptr;          // "启用24秒功能": the shot clock is in use
+    platform::ComboBox* Co1 = nullptr;           // period list
+    std::array<platform::TextBox*, 2> settxt{};  // period length: minutes, seconds
     platform::PushButton* save = nullptr;  // "编辑信息" / "保存信息"
     platform::CheckBox *chst1 = nullptr, *chst2 = nullptr, *chst3 = nullptr, *chst4 = nullptr;
     platform::CheckBox* movecheck = nullptr;
@@ -211,10 +207,11 @@ public:
 
     // ---- menu and confirmation panel (menu.cpp) ----
     platform::Frame* rightframe = nullptr;  // menu column at the right edge: comd2(0..3), outdatacommd
+    std::array<platform::PushButton*, 6> comd2{};  // menu buttons
     platform::Frame* Fer6 = nullptr;        // confirmation panel
     platform::Label* labtxt = nullptr;
     platform::PushButton *onok = nullptr, *NOcommd = nullptr;
-    // Settings page: player list and team manager of side A and side B.
+    // Settings page (made with it): player list and team manager of side A and side B.
     platform::PushButton *commd1 = nullptr, *commd2 = nullptr, *onballA1 = nullptr, *onballB2 = nullptr;
     // Match page: player list and substitution of side A (0) and side B (1).
     std::array<platform::PushButton*, 2> setballcommda{}, a1{};
@@ -234,7 +231,7 @@ public:
 
     // ---- clock-setting dialog (timset.cpp) ----
     platform::PushButton* com2 = nullptr;  // "修改" beside the match page's clock
-    timset* clockDialog = nullptr;         // the open clock-setting dialog, null when closed
+    QPointer<timset> clockDialog;          // the clock-setting dialog while it is open
     void com2_Click();
 
 
@@ -255,13 +252,15 @@ protected:
     bool eventFilter(QObject* o, QEvent* e) override;
 
 private:
-    // One build step per concern, each in its own source file, run in this order.
+    // One build step per page or concern, each in the source file of its handlers, run in this
+    // order.
+    void buildSettingsPage();
     void buildClock();
     void buildSounds();
     void buildScoring();
     void buildShotClock();
     void buildSides();
-    void buildSettingsPage();
+    void buildMatchNames();
     void buildAboutPage();
     void buildKeyPage();
     void buildHotkeys();

@@ -5,16 +5,15 @@
 // the new one from the due time of the tick that switches, not from when that tick ran, and a
 // pause keeps the part of the current second or tenth already run.
 #include "Fr1.h"
+#include "platform/colours.h"
 
 #include <algorithm>
 
 namespace console {
 
-namespace {
+using namespace platform::colour;
 
-const QColor kGreen(0x00, 0xFF, 0x00);
-const QColor kRed(0xFF, 0x00, 0x00);
-const QColor kYellow(0xFF, 0xFF, 0x00);
+namespace {
 
 QString twoDigits(int v) { return v < 10 ? QStringLiteral("0") + QString::number(v) : QString::number(v); }
 
@@ -32,20 +31,15 @@ void handOver(platform::Timer& from, platform::Timer& to) {
 }  // namespace
 
 QString Fr1::periodText(int period) {
-    switch (period) {
-        case 1: return QStringLiteral("[第一节]");
-        case 2: return QStringLiteral("[第二节]");
-        case 3: return QStringLiteral("[第三节]");
-        case 4: return QStringLiteral("[第四节]");
-        default: return {};
-    }
+    static const char* const names[4] = {"[第一节]", "[第二节]", "[第三节]", "[第四节]"};
+    return period >= 1 && period <= 4 ? QString::fromUtf8(names[period - 1]) : QString();
 }
 
 void Fr1::buildClock() {
     OK = new platform::PushButton(F2, QStringLiteral("开始"));
     OK->setGeometryTwips(2985, 3225, 1335, 600);
     OK->setForeColor(Qt::white);
-    OK->setBackColor(kRed);
+    OK->setBackColor(Red);
     OK->setFontName(QStringLiteral("Tahoma"));
     OK->setFontSize(14.25f);
     OK->setFontBold(true);
@@ -57,7 +51,7 @@ void Fr1::buildClock() {
     timelab->setAutoSize(false);
     timelab->setGeometryTwips(2970, 840, 1275, 465);
     timelab->setAlignment(platform::Align::Center);
-    timelab->setForeColor(kYellow);
+    timelab->setForeColor(Yellow);
     timelab->setBackTransparent(false);
     timelab->setBackColor(Qt::black);
     timelab->setFontName(QStringLiteral("DS-Digital"));
@@ -68,27 +62,6 @@ void Fr1::buildClock() {
     numlab->setGeometryTwips(3000, 1290, 1215, 330);
     for (int p = 1; p <= 4; ++p) numlab->addItem(periodText(p));
     numlab->onClick = [this] { numlab_Click(); };
-
-    // The settings page's period list gets its items at start-up.
-    Co1 = new platform::ComboBox(F1);
-    Co1->setGeometryTwips(1080, 1980, 1650, 330);
-    for (int i = 0; i < 2; ++i) {
-        settxt[i] = new platform::TextBox(F1);
-        settxt[i]->setGeometryTwips(i == 0 ? 4425 : 5235, 1980, 450, 330);
-        settxt[i]->setMaxLength(2);
-        settxt[i]->setAlignment(platform::Align::Center);
-    }
-    // View mode of the settings page: these are edited only after "编辑信息".
-    Co1->setEnabled(false);
-    settxt[0]->setEnabled(false);
-    settxt[1]->setEnabled(false);
-
-    // The menu buttons the running clock locks; their clicks come with the menu.
-    const char* captions[4] = {"", "屏幕调整", "比赛复位", "退出系统"};
-    for (int i = 1; i <= 3; ++i) {
-        comd2[i] = new platform::PushButton(this, QString::fromUtf8(captions[i]));
-        comd2[i]->setGeometryTwips(7470, 420 + 540 * i, 1230, 450);
-    }
 }
 
 QString Fr1::sstime(qint16 timess) {
@@ -109,8 +82,8 @@ QString Fr1::mstime(qint16 timess) {
 
 void Fr1::btime() {
     // The time left was set from outside: a fresh second starts, nothing of the old one is kept.
-    keptTimer = 0;
-    keptMs = 0;
+    Timer1.forgetPause();
+    Timer2.forgetPause();
     const auto& m = match();
     if (m.alltime >= 60) {
         sstime(m.alltime);
@@ -157,43 +130,26 @@ void Fr1::OK_Click() {
         if (timelab) timelab->setForeColor(c);
         OK->setBackColor(c);
     };
-    // Starts a timer, with what a pause left of its second or tenth when the pause came from it.
-    auto resume = [this](platform::Timer& t, int which) {
-        if (keptTimer == which)
-            t.startAfter(std::max(0.0, t.interval() - keptMs));
-        else
-            t.setEnabled(true);
-        keptTimer = 0;
-        keptMs = 0;
-    };
-
     if (OK->caption() == QStringLiteral("开始")) {
+        // Each timer starts with what a pause left of its second or tenth.
         if (m.alltime > 60) {
-            resume(Timer1, 1);
+            Timer1.resume();
         } else if (m.alltime == 60) {
             m.alltime = 59;
             tenths = 10;
-            keptTimer = 0;
-            resume(Timer2, 2);
+            Timer2.setEnabled(true);
             Timer1.setEnabled(false);
         } else {
-            resume(Timer2, 2);
+            Timer2.resume();
         }
-        setClockColour(kGreen);
+        setClockColour(Green);
         OK->setCaption(QStringLiteral("暂停"));
         commdhide();
         if (Ch24 && Ch24->value() == 1) in14_Click(2);
     } else if (OK->caption() == QStringLiteral("暂停")) {
-        if (Timer1.enabled()) {
-            keptTimer = 1;
-            keptMs = Timer1.elapsedMs();
-        } else if (Timer2.enabled()) {
-            keptTimer = 2;
-            keptMs = Timer2.elapsedMs();
-        }
-        Timer1.setEnabled(false);
-        Timer2.setEnabled(false);
-        setClockColour(kRed);
+        Timer1.pause();
+        Timer2.pause();
+        setClockColour(Red);
         OK->setCaption(QStringLiteral("开始"));
         commdshow();
         if (Ch24 && Ch24->value() == 1) in14_Click(5);
@@ -230,7 +186,7 @@ void Fr1::Timer2_Timer() {
     tenths -= 1;
     if (m.alltime == 0) {
         if (tenths == 0) {
-            board().timelab->setForeColor(kRed);
+            board().timelab->setForeColor(Red);
             board().l2setred();
             allovers();
             Timer4.setEnabled(true);
@@ -265,9 +221,9 @@ void Fr1::Timer4_Timer() {
     if (numlab && Co1) numlab->setText(Co1->text());
     m.alltime = m.delalltime;
     OK->setCaption(QStringLiteral("开始"));
-    OK->setBackColor(kRed);
-    if (timelab) timelab->setForeColor(kYellow);
-    board().timelab->setForeColor(kRed);
+    OK->setBackColor(Red);
+    if (timelab) timelab->setForeColor(Yellow);
+    board().timelab->setForeColor(Red);
     m.allfan1 = 0;
     m.allfan2 = 0;
     for (platform::Label* d : denumlab)

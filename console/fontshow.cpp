@@ -1,5 +1,7 @@
 #include "fontshow.h"
 
+#include "platform/colours.h"
+
 namespace console {
 
 fontshow::fontshow(QWidget* owner) : platform::Window(owner) {
@@ -8,7 +10,7 @@ fontshow::fontshow(QWidget* owner) : platform::Window(owner) {
     setShowInTaskbar(false);
     setMinButton(false);
     setMaxButton(false);
-    setBackColor(QColor(0x98, 0x27, 0xC9));
+    setBackColor(platform::colour::Purple);
     moveTwips(left(), top(), 4920, 1650);
     centreOnScreen();
 
@@ -27,7 +29,7 @@ fontshow::fontshow(QWidget* owner) : platform::Window(owner) {
     orlobutton1->onClick = [this] { requestClose(); };
 
     // The button and the close box both end the notice for good.
-    onClosed = [this] { deleteLater(); };
+    onClosed = [this] { end(); };
 }
 
 }  // namespace console

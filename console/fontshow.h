@@ -4,7 +4,7 @@
 
 namespace console {
 
-// The notice that the clock face's font file is missing. Modeless; it destroys itself when closed.
+// The notice that the clock face's font file is missing. Modeless; it ends itself when closed.
 class fontshow : public platform::Window {
 public:
     explicit fontshow(QWidget* owner = nullptr);

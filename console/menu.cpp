@@ -4,6 +4,7 @@
 #include "Fr1.h"
 #include "common/filewriter.h"
 #include "console/matchpage.h"
+#include "platform/colours.h"
 #include "platform/screen.h"
 #include "platform/services.h"
 #include "platform/testseam.h"
@@ -11,9 +12,9 @@
 namespace console {
 
 using namespace page;
+using namespace platform::colour;
 
 namespace {
-const QColor Yellow(0xFF, 0xFF, 0x00), Red(0xFF, 0x00, 0x00);
 const QString BoardOff = QStringLiteral("关闭显示屏");
 const QString BoardOn = QStringLiteral("打开显示屏");
 }  // namespace
@@ -23,18 +24,13 @@ void Fr1::buildMenu() {
     rightframe = frame(this, QString(), 7380, 0, 1410, 4605);
     rightframe->setBorder(false);
     comd2[0] = new platform::PushButton(rightframe, BoardOff);
-    // The clock's build made the three buttons it locks; they belong in the column.
-    for (int i = 1; i <= 3; ++i)
-        if (comd2[i]) comd2[i]->setParent(rightframe);
+    // The running clock locks these three (clock.cpp).
+    const char* captions[4] = {"", "屏幕调整", "比赛复位", "退出系统"};
+    for (int i = 1; i <= 3; ++i) comd2[i] = new platform::PushButton(rightframe, QString::fromUtf8(captions[i]));
     outdatacommd = new platform::PushButton(rightframe, QStringLiteral("导出数据"));
     platform::PushButton* column[5] = {comd2[0], comd2[1], comd2[2], outdatacommd, comd2[3]};
-    for (int r = 0; r < 5; ++r) {
-        if (!column[r]) continue;
-        column[r]->setGeometryTwips(90, 420 + 540 * r, 1230, 450);
-        column[r]->setVisible(true);
-    }
-    for (int i = 0; i <= 3; ++i)
-        if (comd2[i]) comd2[i]->onClick = [this, i] { comd2_Click(i); };
+    for (int r = 0; r < 5; ++r) column[r]->setGeometryTwips(90, 420 + 540 * r, 1230, 450);
+    for (int i = 0; i <= 3; ++i) comd2[i]->onClick = [this, i] { comd2_Click(i); };
     outdatacommd->onClick = [this] { outdatacommd_Click(); };
 
     // The confirmation panel; fer6show places it.
@@ -51,31 +47,17 @@ void Fr1::buildMenu() {
     NOcommd->onClick = [this] { NOcommd_Click(); };
     Fer6->setVisible(false);
 
-    // Settings page: each side's two buttons in the row under the period, below its own column
-    // of boxes (A from 1080, B from 3300, each 2100 wide).
-    if (F1) {
-        const float colLeft[2] = {1080, 3300}, w = 1020, gap = 60, top = 2310, h = 375;
-        commd1 = button(F1, QStringLiteral("球员信息"), colLeft[0], top, w, h, QColor(0xEC, 0xEB, 0xE7));
-        onballA1 = button(F1, QStringLiteral("球队管理"), colLeft[0] + w + gap, top, w, h, QColor(0xEC, 0xEB, 0xE7));
-        commd2 = button(F1, QStringLiteral("球员信息"), colLeft[1], top, w, h, QColor(0xEC, 0xEB, 0xE7));
-        onballB2 = button(F1, QStringLiteral("球队管理"), colLeft[1] + w + gap, top, w, h, QColor(0xEC, 0xEB, 0xE7));
-        commd1->onClick = [this] { commd1_Click(); };
-        commd2->onClick = [this] { commd2_Click(); };
-        onballA1->onClick = [this] { onballA1_Click(); };
-        onballB2->onClick = [this] { onballB2_Click(); };
-    }
-
     // Match page: the two sides' buttons at the outer ends of the top row, the team names between
     // them and the swap button; "修改" under the clock.
     if (F2) {
         const float subLeft[2] = {30, 6555}, listLeft[2] = {750, 5715};
         for (int s = 0; s < 2; ++s) {
-            a1[s] = button(F2, QStringLiteral("⑤换人"), subLeft[s], 90, 690, 405, QColor(0xEC, 0xEB, 0xE7));
-            setballcommda[s] = button(F2, QStringLiteral("球员信息"), listLeft[s], 90, 810, 405, QColor(0xEC, 0xEB, 0xE7));
+            a1[s] = button(F2, QStringLiteral("⑤换人"), subLeft[s], 90, 690, 405);
+            setballcommda[s] = button(F2, QStringLiteral("球员信息"), listLeft[s], 90, 810, 405);
             a1[s]->onClick = [this, s] { a1_Click(s); };
             setballcommda[s]->onClick = [this, s] { setballcommda_Click(s); };
         }
-        com2 = button(F2, QStringLiteral("修改"), 4245, 1320, 600, 285, QColor(0xEC, 0xEB, 0xE7));
+        com2 = button(F2, QStringLiteral("修改"), 4245, 1320, 600, 285);
         com2->onClick = [this] { com2_Click(); };
     }
 

@@ -5,6 +5,7 @@
 #include "common/numbers.h"
 #include "console/keycap.h"
 #include "console/matchpage.h"
+#include "platform/colours.h"
 #include "platform/faces.h"
 #include "platform/screen.h"
 #include "platform/services.h"
@@ -12,10 +13,9 @@
 namespace console {
 
 using namespace page;
+using namespace platform::colour;
 
 namespace {
-const QColor Purple(0x98, 0x27, 0xC9), Violet(0xB6, 0x3E, 0xF7),
-    White(0xFF, 0xFF, 0xFF);
 const QString EditCaption = QStringLiteral("编辑信息");
 const QString SaveCaption = QStringLiteral("保存信息");
 
@@ -34,9 +34,43 @@ platform::CheckBox* option(Fr1& f, const QString& text, float t, int value) {
 }
 }  // namespace
 
-// The settings page's own controls; the period list and the period-length boxes come with the
-// clock, the boxes start-up reads come with the pages.
+// The settings page, every control of it, created from back to front.
 void Fr1::buildSettingsPage() {
+    Text1 = new platform::TextBox(F1, QStringLiteral("2016Trevasco"));
+    Text1->setGeometryTwips(90, 150, 5310, 420);
+    Text1->setBackColor(QColor(0x00, 0x40, 0x00));
+    Text1->setForeColor(Qt::white);
+    Text1->setFontSize(12);
+    Text1->setFontBold(true);
+
+    // t1: 0, 1 coaches, 2, 3 referees, 4, 5 team names; A in the left column, B in the right.
+    struct Box {
+        float left, top, width;
+        int maxLength;
+        bool locked;
+        const char* text;
+    };
+    const Box boxes[6] = {
+        {1080, 1110, 2100, 10, true, ""},  {3300, 1110, 2100, 10, true, ""},
+        {1080, 1530, 2100, 10, false, ""}, {4140, 1530, 1260, 10, false, ""},
+        {1080, 690, 2100, 20, true, "篮球社团A队"}, {3300, 690, 2100, 20, true, "篮球社团B队"},
+    };
+    for (int i = 0; i < 6; ++i) {
+        auto* t = new platform::TextBox(F1, QString::fromUtf8(boxes[i].text));
+        t->setGeometryTwips(boxes[i].left, boxes[i].top, boxes[i].width, 330);
+        t->setMaxLength(boxes[i].maxLength);
+        t->setLocked(boxes[i].locked);
+        t1[i] = t;
+    }
+
+    // "启用24秒功能" starts cleared; the shot clock reads it.
+    Ch24 = option(*this, QStringLiteral("启用24秒功能"), 1350, 0);
+    Ch24->onClick = [this] { Ch24_Click(); };
+
+    // The period list gets its items at start-up.
+    Co1 = new platform::ComboBox(F1);
+    Co1->setGeometryTwips(1080, 1950, 1500, 330);
+
     // Labels of the rows; the title box has none.
     setlab[0] = textLabel(F1, QStringLiteral("球队名称"), 90, 735);
     setlab[1] = textLabel(F1, QStringLiteral("主教练："), 90, 1155);
@@ -45,45 +79,64 @@ void Fr1::buildSettingsPage() {
     setlab[4] = textLabel(F1, QStringLiteral("比赛当局："), 90, 1995);
     setlab[5] = textLabel(F1, QStringLiteral("每节时间：    分     秒"), 2790, 1995);
 
-    if (Co1) Co1->setGeometryTwips(1080, 1950, 1500, 330);
-    // The two boxes stand in the blanks of the caption "每节时间：    分     秒".
-    if (setlab[5]) {
+    // The period-length boxes stand in the blanks of the caption "每节时间：    分     秒". Made
+    // after it, they lie over it, as on the desktop the program came from, so a click in a box
+    // reaches the box.
+    {
         const platform::Font font = setlab[5]->fontSpec();
         const float x0 = setlab[5]->left();
         auto at = [&](const QString& s) { return float(platform::measureText(s, font).width()); };
         const float l0 = x0 + at(QStringLiteral("每节时间：")), w0 = at(QStringLiteral("    "));
         const float l1 = x0 + at(QStringLiteral("每节时间：    分")), w1 = at(QStringLiteral("     "));
-        if (settxt[0]) settxt[0]->setGeometryTwips(l0 - 30, 1950, w0 + 60, 330);
-        if (settxt[1]) settxt[1]->setGeometryTwips(l1 - 30, 1950, w1 + 60, 330);
-        // A label lies beneath the boxes of its frame, as on the desktop the program came from,
-        // so a click in a box reaches the box.
-        for (auto* box : settxt)
-            if (box) box->zorder(0);
+        const float left[2] = {l0 - 30, l1 - 30}, width[2] = {w0 + 60, w1 + 60};
+        for (int i = 0; i < 2; ++i) {
+            settxt[i] = new platform::TextBox(F1);
+            settxt[i]->setGeometryTwips(left[i], 1950, width[i], 330);
+            settxt[i]->setMaxLength(2);
+            settxt[i]->setAlignment(platform::Align::Center);
+        }
     }
+    // View mode: the referees, the period and its length are edited only after "编辑信息".
+    t1[2]->setEnabled(false);
+    t1[3]->setEnabled(false);
+    Co1->setEnabled(false);
+    settxt[0]->setEnabled(false);
+    settxt[1]->setEnabled(false);
 
     chst1 = option(*this, QStringLiteral("显示名单"), 150, 1);
     chst2 = option(*this, QStringLiteral("显示裁判"), 450, 1);
     chst3 = option(*this, QStringLiteral("显示24秒"), 750, 1);
     chst4 = option(*this, QStringLiteral("显示教练"), 1050, 1);
-    if (Ch24) Ch24->setGeometryTwips(5580, 1350, 1680, 285);
     movecheck = option(*this, QStringLiteral("显示屏可拖动"), 1650, 1);
     chst1->onClick = [this] { chst1_Click(); };
     chst2->onClick = [this] { chst2_Click(); };
     chst3->onClick = [this] { chst3_Click(); };
     chst4->onClick = [this] { chst4_Click(); };
 
-    save = button(F1, EditCaption, 5580, 2310, 1680, 375, QColor(0xEC, 0xEB, 0xE7));
+    save = button(F1, EditCaption, 5580, 2310, 1680, 375);
     save->onClick = [this] { save_Click(); };
 
-    for (int i : {0, 1, 4, 5})
-        if (t1[i]) t1[i]->onChange = [this, i] { t1_Change(i); };
+    // Each side's player list and team manager (menu.cpp) in the row under the period, below
+    // its own column of boxes (A from 1080, B from 3300, each 2100 wide).
+    const float colLeft[2] = {1080, 3300}, w = 1020, gap = 60, top = 2310, h = 375;
+    commd1 = button(F1, QStringLiteral("球员信息"), colLeft[0], top, w, h);
+    onballA1 = button(F1, QStringLiteral("球队管理"), colLeft[0] + w + gap, top, w, h);
+    commd2 = button(F1, QStringLiteral("球员信息"), colLeft[1], top, w, h);
+    onballB2 = button(F1, QStringLiteral("球队管理"), colLeft[1] + w + gap, top, w, h);
+    commd1->onClick = [this] { commd1_Click(); };
+    commd2->onClick = [this] { commd2_Click(); };
+    onballA1->onClick = [this] { onballA1_Click(); };
+    onballB2->onClick = [this] { onballB2_Click(); };
 
-    // The match page's team names, in the band above the arrows, between each side's buttons
-    // and the swap button.
-    QWidget* match = F2 ? static_cast<QWidget*>(F2) : static_cast<QWidget*>(this);
+    for (int i : {0, 1, 4, 5}) t1[i]->onChange = [this, i] { t1_Change(i); };
+}
+
+// The match page's team names, in the band above the arrows, between each side's buttons and
+// the swap button.
+void Fr1::buildMatchNames() {
     const float nameLeft[2] = {1590, 4335}, nameWidth[2] = {1350, 1350};
     for (int s = 0; s < 2; ++s) {
-        auto* l = new platform::Label(match, s == 0 ? t1[4]->text() : t1[5]->text());
+        auto* l = new platform::Label(F2, s == 0 ? t1[4]->text() : t1[5]->text());
         l->setAutoSize(false);
         l->setGeometryTwips(nameLeft[s], 90, nameWidth[s], 405);
         l->setAlignment(platform::Align::Center);

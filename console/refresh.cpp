@@ -104,9 +104,8 @@ void Fr1::showBothRosters() {
 }
 
 void Fr1::shownum() {
-    static const char* const names[] = {"[第一节]", "[第二节]", "[第三节]", "[第四节]"};
     if (sun < 1 || sun > 4) return;
-    putCaption(scoreboard->lab[6], QString::fromUtf8(names[sun - 1]));
+    putCaption(scoreboard->lab[6], periodText(sun));
 }
 
 void Fr1::showfan() {

@@ -1,14 +1,14 @@
 // Scores, fouls and time-outs: the score and foul frames of the match page and the player pickers.
 #include "Fr1.h"
 #include "console/matchpage.h"
+#include "platform/colours.h"
 
 namespace console {
 
 using namespace page;
+using namespace platform::colour;
 
 namespace {
-const QColor Pale(0xEC, 0xEB, 0xE7), Yellow(0xFF, 0xFF, 0), Green(0, 0xFF, 0), White(0xFF, 0xFF, 0xFF),
-    Red(0xFF, 0, 0), Black(0, 0, 0), Orange(0xFF, 0x80, 0), FrameGreen(0, 0x80, 0), PickerBack(0xDF, 0xED, 0xF7);
 const QString FoulMode = QStringLiteral("号码-犯规");
 const QString ScoreMode = QStringLiteral("号码-得分");
 
@@ -32,12 +32,12 @@ void Fr1::buildScoring() {
     aF2->setForeColor(FrameGreen);
     addcomd1[2] = button(aF3, QStringLiteral(" +3"), 0, 420, 705, 555, Yellow);
     addcomd1[1] = button(aF3, QStringLiteral("+2"), 660, 420, 705, 555, Green);
-    addcomd1[0] = button(aF3, QStringLiteral("+1"), 1350, 420, 705, 555, Pale);
+    addcomd1[0] = button(aF3, QStringLiteral("+1"), 1350, 420, 705, 555);
     addcomd1[8] = button(aF3, QStringLiteral("+   (1)键"), 2040, 420, 885, 285, White);
-    addcomd1[7] = button(aF3, QStringLiteral("－(F1)键"), 2040, 690, 885, 285, Pale);
-    addcomd1[9] = button(aF2, QStringLiteral("+   (2)键"), 0, 420, 885, 285, Pale);
-    addcomd1[6] = button(aF2, QStringLiteral("－(F2)键"), 0, 690, 885, 285, Pale);
-    addcomd1[3] = button(aF2, QStringLiteral("+1"), 870, 420, 705, 555, Pale);
+    addcomd1[7] = button(aF3, QStringLiteral("－(F1)键"), 2040, 690, 885, 285);
+    addcomd1[9] = button(aF2, QStringLiteral("+   (2)键"), 0, 420, 885, 285);
+    addcomd1[6] = button(aF2, QStringLiteral("－(F2)键"), 0, 690, 885, 285);
+    addcomd1[3] = button(aF2, QStringLiteral("+1"), 870, 420, 705, 555);
     addcomd1[4] = button(aF2, QStringLiteral("+2"), 1560, 420, 705, 555, Green);
     addcomd1[5] = button(aF2, QStringLiteral("+3"), 2220, 420, 705, 555, Yellow);
     for (int i = 0; i < 10; ++i) addcomd1[i]->onClick = [this, i] { addcomd1_Click(i); };
@@ -61,7 +61,7 @@ void Fr1::buildScoring() {
         denumlab[s]->setAlignment(platform::Align::Center);
         denumlab[s]->setBackTransparent(false);
         denumlab[s]->setForeColor(Yellow);
-        denumlab[s]->setBackColor(s == 0 ? Black : QColor(0x40, 0x40, 0x40));
+        denumlab[s]->setBackColor(s == 0 ? Black : DarkGrey);
     }
 
     // Foul and time-out frames.
@@ -77,11 +77,11 @@ void Fr1::buildScoring() {
         a2[s]->onClick = [this, s] { a2_Click(s); };
     }
     set00[0] = button(aF4, QStringLiteral("＋T"), 1260, 120, 495, 255, Green);
-    set00[1] = button(aF4, QStringLiteral("－R"), 1260, 390, 495, 255, Pale);
+    set00[1] = button(aF4, QStringLiteral("－R"), 1260, 390, 495, 255);
     set00[3] = button(bF4, QStringLiteral("＋U"), 30, 120, 495, 255, Green);
-    set00[2] = button(bF4, QStringLiteral("－I"), 30, 390, 495, 255, Pale);
-    set00[4] = button(aF6, QStringLiteral("－"), 960, 420, 375, 225, Pale);
-    set00[5] = button(Frame4, QStringLiteral("－"), 0, 420, 375, 225, Pale);
+    set00[2] = button(bF4, QStringLiteral("－I"), 30, 390, 495, 255);
+    set00[4] = button(aF6, QStringLiteral("－"), 960, 420, 375, 225);
+    set00[5] = button(Frame4, QStringLiteral("－"), 0, 420, 375, 225);
     for (int i = 0; i < 6; ++i) set00[i]->onClick = [this, i] { set00_Click(i); };
     flab1[0] = countLabel(aF4, 990, 210);
     flab1[1] = countLabel(bF4, 600, 210);
@@ -115,7 +115,7 @@ void Fr1::buildScoring() {
     // Player pickers.
     for (int s = 0; s < 2; ++s) {
         auto* f = frame(pg, QString(), s == 0 ? 0 : 4110, 480, 3165, 2025);
-        f->setBackColor(PickerBack);
+        f->setBackColor(ConsoleBack);
         f->setForeColor(Red);
         f->setVisible(false);
         // The options stand alone in a clear, borderless layer of the picker: the option
@@ -134,7 +134,7 @@ void Fr1::buildScoring() {
             o->setGeometryTwips(l, t, 1425, 240);
             o->setFontSpec(platform::Font{QStringLiteral("宋体"), 10.5f, true, false});
             o->setForeColor(i < 5 ? Red : Black);
-            o->setBackColor(PickerBack);
+            o->setBackColor(ConsoleBack);
             o->onClick = [this, s, i] { s == 0 ? OA1_Click(i) : OA2_Click(i); };
             opts[i] = o;
         }
@@ -147,7 +147,7 @@ void Fr1::buildScoring() {
             line->setBorderColor(QColor(0x80, 0x80, 0x80));
             line->setBorderWidth(2);
         }
-        fancommdw[s] = button(f, QStringLiteral("取消"), 1170, 1680, 825, 285, Pale);
+        fancommdw[s] = button(f, QStringLiteral("取消"), 1170, 1680, 825, 285);
         fancommdw[s]->onClick = [this, s] { fancommdw_Click(s); };
         (s == 0 ? Fanframe : Fanframe1) = f;
     }

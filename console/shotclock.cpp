@@ -1,15 +1,13 @@
 // Shot clock: the six buttons, its run state, its ticks, expiry and the switch-off below the game clock.
 #include "Fr1.h"
 #include "console/matchpage.h"
+#include "platform/colours.h"
 #include "platform/services.h"
 
 namespace console {
 
 using namespace page;
-
-namespace {
-const QColor Green(0, 0xFF, 0), Red(0xFF, 0, 0), Yellow(0xFF, 0xFF, 0), White(0xFF, 0xFF, 0xFF);
-}
+using namespace platform::colour;
 
 void Fr1::buildShotClock() {
     QWidget* pg = F2 ? static_cast<QWidget*>(F2) : static_cast<QWidget*>(this);
@@ -22,10 +20,9 @@ void Fr1::buildShotClock() {
         float l, t, w, h;
         QColor back, fore;
     };
-    const QColor ink(0, 0, 0);
-    const Design designs[6] = {{"14秒 A", 0, 90, 825, 345, Green, ink},    {"24秒 D", 1740, 90, 825, 345, Red, White},
-                           {"开始 S", 1005, 480, 645, 405, Red, White}, {"+w", 630, 570, 405, 285, Yellow, ink},
-                           {"-X", 1590, 570, 405, 285, Yellow, ink},    {"暂停 S", 1000, 510, 645, 375, Green, ink}};
+    const Design designs[6] = {{"14秒 A", 0, 90, 825, 345, Green, Black},    {"24秒 D", 1740, 90, 825, 345, Red, White},
+                           {"开始 S", 1005, 480, 645, 405, Red, White}, {"+w", 630, 570, 405, 285, Yellow, Black},
+                           {"-X", 1590, 570, 405, 285, Yellow, Black},    {"暂停 S", 1000, 510, 645, 375, Green, Black}};
     for (int i = 0; i < 6; ++i) {
         const Design& s = designs[i];
         auto* b = button(F8, QString::fromUtf8(s.caption), s.l, s.t, s.w, s.h, s.back);
@@ -38,22 +35,13 @@ void Fr1::buildShotClock() {
     // The console's shot clock in its black frame beside the buttons.
     lab24frame = frame(pg, QString(), 4965, 2370, 1215, 495);
     lab24frame->setBorder(false);
-    lab24frame->setBackColor(QColor(0, 0, 0));
+    lab24frame->setBackColor(Black);
     lab24 = new platform::Label(lab24frame, QStringLiteral("24"));
     lab24->setAutoSize(false);
     lab24->setGeometryTwips(0, 0, 1215, 495);
     lab24->setAlignment(platform::Align::Center);
     lab24->setFontSpec(platform::Font{QStringLiteral("DS-Digital"), 18, true, false});
     lab24->setForeColor(Red);
-
-    // The settings page has no owner of this box yet; it starts cleared.
-    if (!Ch24) {
-        QWidget* settings = F1 ? static_cast<QWidget*>(F1) : static_cast<QWidget*>(this);
-        Ch24 = new platform::CheckBox(settings, QStringLiteral("启用24秒功能"));
-        Ch24->setGeometryTwips(5400, 2280, 1695, 255);
-        if (F1) Ch24->setBackColor(F1->backColor());
-        Ch24->onClick = [this] { Ch24_Click(); };
-    }
 
     Timer7.setInterval(1000);
     Timer7.onTick = [this] { Timer7_Timer(); };
@@ -75,19 +63,14 @@ void colourBoth(Fr1& f, const QColor& c) {
 // The pause action: the running second's rest is kept for the next start.
 void pause24(Fr1& f) {
     putEnabled(f.Ch24, true);
-    if (f.Timer7.enabled()) f.shotRestMs = f.Timer7.interval() - f.Timer7.elapsedMs();
-    f.Timer7.setEnabled(false);
+    f.Timer7.pause();
     putShown(f.in14[2], true);
     putShown(f.in14[5], false);
     colourBoth(f, Red);
 }
 void start24(Fr1& f) {
     putEnabled(f.Ch24, false);
-    if (!f.Timer7.enabled()) {
-        if (f.shotRestMs > 0) f.Timer7.startAfter(f.shotRestMs);
-        else f.Timer7.setEnabled(true);
-    }
-    f.shotRestMs = 0;
+    f.Timer7.resume();
     putShown(f.in14[5], true);
     putShown(f.in14[2], false);
     colourBoth(f, Green);
@@ -95,7 +78,7 @@ void start24(Fr1& f) {
 // A reset counts from a fresh second: a running clock's current second starts over and a
 // paused one forgets what its last pause kept.
 void freshSecond(Fr1& f) {
-    f.shotRestMs = 0;
+    f.Timer7.forgetPause();
     if (f.Timer7.enabled()) {
         f.Timer7.setEnabled(false);
         f.Timer7.setEnabled(true);
@@ -136,7 +119,7 @@ void Fr1::in14_Click(int index) {
                 return;
             }
             pause24(*this);
-            shotRestMs = 0;
+            Timer7.forgetPause();
             on24set();
             break;
         case 2:
@@ -187,7 +170,6 @@ void Fr1::on24set() {
     Timer8.setEnabled(true);
     Timer10.setEnabled(true);
     Timer7.setEnabled(false);
-    shotRestMs = 0;
     sound24set();
     m.time24 = 24;
     off24 = false;
@@ -208,7 +190,7 @@ void Fr1::on24notshow() {
     putEnabled(F8, false);
     off24 = true;
     in14_Click(5);
-    shotRestMs = 0;
+    Timer7.forgetPause();
     match().time24 = 24;
 }
 

@@ -2,16 +2,16 @@
 #include "Fr1.h"
 #include "common/numbers.h"
 #include "console/matchpage.h"
+#include "platform/colours.h"
 
 #include <utility>
 
 namespace console {
 
 using namespace page;
+using namespace platform::colour;
 
 namespace {
-const QColor White(0xFF, 0xFF, 0xFF), Black(0, 0, 0), Red(0xFF, 0, 0), Purple(0x98, 0x27, 0xC9),
-    Violet(0xB6, 0x3E, 0xF7);
 
 platform::Label* arrow(QWidget* parent, const QString& text, float l, float w) {
     auto* lab = new platform::Label(parent, text);

@@ -7,11 +7,13 @@
 #include "Fr1.h"
 #include "common/numbers.h"
 #include "console/matchpage.h"
+#include "platform/colours.h"
 
 namespace console {
 
+using namespace platform::colour;
+
 namespace {
-const QColor Back(223, 237, 247), Digits(0, 192, 0), Red(0xFF, 0, 0), Green(0, 0xFF, 0), Rule(0x40, 0x40, 0x40);
 constexpr int kBoxLength = 2;
 
 std::optional<int> boxValue(const platform::TextBox* box) {
@@ -27,20 +29,20 @@ timset::timset(Fr1& console) : platform::Window(&console), console_(console) {
     setShowInTaskbar(false);
     setMinButton(false);
     setMaxButton(false);
-    setBackColor(Back);
+    setBackColor(ConsoleBack);
     moveTwips(console.left() + 1900, console.top() + 820, 4965, 3225);
 
     Frame1 = new platform::Frame(this);
     Frame1->setGeometryTwips(0, 0, 4965, 2625);
     Frame1->setBorder(false);
-    Frame1->setBackColor(Back);
+    Frame1->setBackColor(ConsoleBack);
 
     Label1 = new platform::Label(Frame1, QStringLiteral("比赛时间"));
     Label1->setFontSpec(platform::Font{QStringLiteral("宋体"), 18, true, false});
     Label1->setForeColor(Red);
     Label1->moveTwips((4965 - Label1->width()) / 2, 90);
     Line1 = new platform::Line(Frame1);
-    Line1->setBorderColor(Rule);
+    Line1->setBorderColor(DarkGrey);
     Line1->setPoints(240, 570, 4725, 570);
 
     const float boxLeft[2] = {420, 2910};
@@ -50,7 +52,7 @@ timset::timset(Fr1& console) : platform::Window(&console), console_(console) {
         b->setMaxLength(kBoxLength);
         b->setAlignment(platform::Align::Center);
         b->setFontSpec(platform::Font{QStringLiteral("DS-Digital"), 50.25f, true, false});
-        b->setForeColor(Digits);
+        b->setForeColor(DigitGreen);
         b->setBackColor(Qt::black);
         b->setDigitFilter(true);
         T1[i] = b;
@@ -60,10 +62,10 @@ timset::timset(Fr1& console) : platform::Window(&console), console_(console) {
     Label2->setForeColor(Green);
     Label2->moveTwips((2055 + 2910 - Label2->width()) / 2, 690 + (1200 - Label2->height()) / 2);
 
-    motime = page::button(Frame1, QStringLiteral("默认时间"), 420, 2025, 1635, 435, QColor(0xEC, 0xEB, 0xE7));
-    newtime = page::button(Frame1, QStringLiteral("获新时间"), 2910, 2025, 1635, 435, QColor(0xEC, 0xEB, 0xE7));
-    OK = page::button(this, QStringLiteral("应用"), 945, 2715, 1275, 405, QColor(0xEC, 0xEB, 0xE7));
-    cancelcommd = page::button(this, QStringLiteral("取消"), 2745, 2715, 1275, 405, QColor(0xEC, 0xEB, 0xE7));
+    motime = page::button(Frame1, QStringLiteral("默认时间"), 420, 2025, 1635, 435);
+    newtime = page::button(Frame1, QStringLiteral("获新时间"), 2910, 2025, 1635, 435);
+    OK = page::button(this, QStringLiteral("应用"), 945, 2715, 1275, 405);
+    cancelcommd = page::button(this, QStringLiteral("取消"), 2745, 2715, 1275, 405);
     motime->onClick = [this] { motime_Click(); };
     newtime->onClick = [this] { newtime_Click(); };
     OK->onClick = [this] { OK_Click(); };
@@ -73,9 +75,8 @@ timset::timset(Fr1& console) : platform::Window(&console), console_(console) {
 
     // Every close, whichever way, ends the dialog and gives Space back to the game clock.
     onClosed = [this] {
-        if (console_.clockDialog == this) console_.clockDialog = nullptr;
+        end();
         page::focusTo(console_.OK);
-        deleteLater();
     };
 
     cltime();
@@ -136,7 +137,7 @@ void timset::cancelcommd_Click() { requestClose(); }
 // ---- the console's "修改" ----
 
 void Fr1::com2_Click() {
-    if (clockDialog) {
+    if (clockDialog && !clockDialog->ended()) {
         // Open already: shown as it is, its boxes keep their values.
         clockDialog->show();
         clockDialog->raise();

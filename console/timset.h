@@ -9,7 +9,7 @@ namespace console {
 class Fr1;
 
 // The clock-setting dialog: sets the time left in the period by hand, as minutes and
-// seconds. Modeless; the game clock runs on while it is open. Destroyed when it closes.
+// seconds. Modeless; the game clock runs on while it is open. It ends itself when it closes.
 class timset : public platform::Window {
 public:
     explicit timset(Fr1& console);

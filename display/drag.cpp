@@ -46,15 +46,10 @@ void main::dragUp(bool saves) {
 }
 
 frset& main::frsetDialog() {
-    if (!frset_) frset_ = new frset(*this, console_);
+    if (!frsetIfAny()) frset_ = new frset(*this, console_);
     return *frset_;
 }
 
-void main::frsetClosed(frset* d) {
-    if (frset_ != d) return;
-    frset_ = nullptr;
-    // It is closing from inside one of its own handlers: it goes once that has returned.
-    d->deleteLater();
-}
+frset* main::frsetIfAny() const { return frset_ && !frset_->ended() ? frset_.data() : nullptr; }
 
 }  // namespace display

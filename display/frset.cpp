@@ -7,15 +7,17 @@
 
 #include "common/numbers.h"
 #include "display/main.h"
+#include "platform/colours.h"
 #include "platform/faces.h"
 #include "platform/screen.h"
 #include "platform/services.h"
 
 namespace display {
 
+using namespace platform::colour;
+
 namespace {
 
-const QColor kPurple(152, 39, 201), kWhite(255, 255, 255), kBlack(0, 0, 0);
 const QString kSong = QStringLiteral("宋体");
 constexpr float kWidth = 5775, kHeight = 4005;
 constexpr int kTwipsChars = 6;  // what the operator may type into a twips box
@@ -42,14 +44,14 @@ std::optional<qint32> whole32(double v) {
 platform::Label* whiteLabel(QWidget* parent, const QString& caption, float size, bool bold) {
     auto* l = new platform::Label(parent, caption);
     l->setFontSpec(platform::Font{kSong, size, bold, false});
-    l->setForeColor(kWhite);
+    l->setForeColor(White);
     l->setBackTransparent(true);
     return l;
 }
 
 platform::Line* whiteLine(QWidget* parent, float x1, float y, float x2) {
     auto* l = new platform::Line(parent);
-    l->setBorderColor(kWhite);
+    l->setBorderColor(White);
     l->setBorderWidth(1);
     l->setPoints(x1, y, x2, y);
     return l;
@@ -68,7 +70,7 @@ frset::frset(main& board, ConsoleLink* console) : board_(board), console_(consol
     setCaption(QStringLiteral("显示屏调整"));
     setBorder(platform::Border::None);
     setShowInTaskbar(false);
-    setBackColor(kPurple);
+    setBackColor(Purple);
     moveTwips(left(), top(), kWidth, kHeight);
     build();
 
@@ -115,7 +117,7 @@ frset::~frset() = default;
 
 void frset::build() {
     Sh1 = new platform::Shape(this);
-    Sh1->setBorderColor(kWhite);
+    Sh1->setBorderColor(White);
     Sh1->setBorderWidth(2);
 
     headlab = whiteLabel(this, QStringLiteral("窗体位置大小 "), 10.5f, true);
@@ -129,8 +131,8 @@ void frset::build() {
     for (int i = 0; i < 4; ++i) {
         auto* t = new platform::TextBox(this);
         t->setFontSpec(platform::Font{kSong, 18, true, false});
-        t->setForeColor(kBlack);
-        t->setBackColor(kWhite);
+        t->setForeColor(Black);
+        t->setBackColor(White);
         t->setAlignment(platform::Align::Center);
         // Binds typing and pasting only: a far position written by the program stays whole.
         t->setMaxLength(kTwipsChars);
@@ -170,8 +172,8 @@ void frset::build() {
     for (int i = 0; i < 2; ++i) {
         auto* t = new platform::TextBox(this);
         t->setFontSpec(pf);
-        t->setForeColor(kBlack);
-        t->setBackColor(kWhite);
+        t->setForeColor(Black);
+        t->setBackColor(White);
         t->setAlignment(platform::Align::Center);
         t->edit()->setFrame(false);
         const float x0 = pixlab->left() + extent(kPixText.left(blanks[i].first));
@@ -256,8 +258,8 @@ void frset::closeDialog() {
     platform::makeTopmost(&board_);
     // The match state is kept again once the test is over, however the dialog ends.
     if (autosaveOff_ && console_) console_->setAutosave(true);
-    hide();
-    board_.frsetClosed(this);
+    // It is closing from inside one of its own handlers: it goes once that has returned.
+    end();
 }
 
 }  // namespace display

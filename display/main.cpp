@@ -3,20 +3,20 @@
 
 #include <QLocale>
 #include <QRegularExpression>
-#include <cmath>
 
+#include "common/twips.h"
 #include "console/matchstate.h"
 #include "display/frset.h"
+#include "platform/colours.h"
 #include "platform/screen.h"
 #include "platform/services.h"
 #include "steps.h"
 
 namespace display {
 
-namespace {
-const QColor kRed(255, 0, 0), kGreen(0, 255, 0), kYellow(255, 255, 0), kLightBlue(29, 207, 233),
-    kBlack(0, 0, 0), kDarkGrey(64, 64, 64);
+using namespace platform::colour;
 
+namespace {
 const QString kHei = QStringLiteral("黑体");
 const QString kSong = QStringLiteral("宋体");
 const QString kDigital = QStringLiteral("DS-Digital");
@@ -33,23 +33,23 @@ platform::Label* label(QWidget* parent, const QString& caption, const QString& f
 
 platform::Shape* frameShape(QWidget* parent, int px) {
     auto* s = new platform::Shape(parent);
-    s->setBorderColor(kGreen);
+    s->setBorderColor(Green);
     s->setBorderWidth(px);
     return s;
 }
 
 platform::Line* frameLine(QWidget* parent) {
     auto* l = new platform::Line(parent);
-    l->setBorderColor(kGreen);
+    l->setBorderColor(Green);
     l->setBorderWidth(2);
     return l;
 }
 
 platform::Shape* foulBox(QWidget* parent) {
     auto* s = new platform::Shape(parent);
-    s->setBorderColor(kGreen);
+    s->setBorderColor(Green);
     s->setBorderWidth(2);
-    s->setFillColor(kRed);
+    s->setFillColor(Red);
     s->setFilled(false);
     s->setGeometryTwips(0, 0, 165, 195);
     return s;
@@ -75,7 +75,7 @@ main::main(ConsoleLink* console) : Timer1(1000), console_(console) {
     setCaption(QStringLiteral("Trevasco"));
     setBorder(platform::Border::None);
     setShowInTaskbar(false);
-    setBackColor(kBlack);
+    setBackColor(Black);
     moveTwips(7755, 4590, 9315, 6810);
 
     // The samples lie on the window's own surface, under the drawing area, never seen.
@@ -97,7 +97,7 @@ main::main(ConsoleLink* console) : Timer1(1000), console_(console) {
 
     F22 = new platform::Frame(this);
     F22->setBorder(false);
-    F22->setBackColor(kDarkGrey);
+    F22->setBackColor(DarkGrey);
     F22->setGeometryTwips(0, 0, 8640, 4800);
 
     // Frame lines first, so every text is drawn over them.
@@ -114,46 +114,46 @@ main::main(ConsoleLink* console) : Timer1(1000), console_(console) {
 
     F33 = new platform::Frame(F22);
     F33->setBorder(false);
-    F33->setBackColor(kBlack);
+    F33->setBackColor(Black);
 
-    balltile = label(F22, QStringLiteral("2015Trevasco"), kHei, 23.25f, true, kLightBlue, true, true);
-    ballnamelab[0] = label(F33, QStringLiteral("篮球社团A队"), kHei, 18, true, kRed);
-    ballnamelab[1] = label(F33, QStringLiteral("篮球社团B队"), kHei, 18, true, kRed);
-    vslab[0] = label(F33, QStringLiteral("VS"), kHei, 27.75f, true, kYellow);
-    dlabname[0] = label(F22, QStringLiteral("主教练:"), kSong, 10.5f, true, kLightBlue, false);
-    dlabname[1] = label(F22, QStringLiteral("主教练:"), kSong, 10.5f, true, kLightBlue, false);
-    dlabname[2] = label(F22, QStringLiteral("主裁判:"), kSong, 10.5f, true, kYellow, false);
-    dlabname[3] = label(F22, QStringLiteral("副裁判:"), kSong, 10.5f, true, kYellow, false);
+    balltile = label(F22, QStringLiteral("2015Trevasco"), kHei, 23.25f, true, LightBlue, true, true);
+    ballnamelab[0] = label(F33, QStringLiteral("篮球社团A队"), kHei, 18, true, Red);
+    ballnamelab[1] = label(F33, QStringLiteral("篮球社团B队"), kHei, 18, true, Red);
+    vslab[0] = label(F33, QStringLiteral("VS"), kHei, 27.75f, true, Yellow);
+    dlabname[0] = label(F22, QStringLiteral("主教练:"), kSong, 10.5f, true, LightBlue, false);
+    dlabname[1] = label(F22, QStringLiteral("主教练:"), kSong, 10.5f, true, LightBlue, false);
+    dlabname[2] = label(F22, QStringLiteral("主裁判:"), kSong, 10.5f, true, Yellow, false);
+    dlabname[3] = label(F22, QStringLiteral("副裁判:"), kSong, 10.5f, true, Yellow, false);
     dlabname[0]->setLeft(90);
     dlabname[2]->setLeft(90);
 
-    datalab[0] = label(F22, QStringLiteral("100"), kHei, 36, true, kRed);
-    datalab[1] = label(F22, QStringLiteral("100"), kHei, 36, true, kRed);
-    timelab = label(F22, QStringLiteral("12:00"), kDigital, 42, true, kRed);
-    lab[6] = label(F22, QStringLiteral("【第一节】"), kHei, 14.25f, true, kGreen);
-    lab[0] = label(F22, QStringLiteral("暂停"), kSong, 21.75f, true, kGreen);
-    lab[1] = label(F22, QStringLiteral("犯规"), kSong, 21.75f, true, kRed);
-    lab[2] = label(F22, QStringLiteral("0"), kHei, 30, true, kGreen);
-    lab[3] = label(F22, QStringLiteral("0"), kHei, 30, true, kGreen);
-    lab[4] = label(F22, QStringLiteral("0"), kHei, 30, true, kRed);
-    lab[5] = label(F22, QStringLiteral("0"), kHei, 30, true, kRed);
-    lab24 = label(F22, QStringLiteral("24"), kDigital, 26.25f, true, kRed);
-    vslab[1] = label(F22, QStringLiteral("<<"), kHei, 21.75f, true, kYellow);
-    vslab[2] = label(F22, QStringLiteral(">>"), kHei, 21.75f, true, kYellow);
+    datalab[0] = label(F22, QStringLiteral("100"), kHei, 36, true, Red);
+    datalab[1] = label(F22, QStringLiteral("100"), kHei, 36, true, Red);
+    timelab = label(F22, QStringLiteral("12:00"), kDigital, 42, true, Red);
+    lab[6] = label(F22, QStringLiteral("【第一节】"), kHei, 14.25f, true, Green);
+    lab[0] = label(F22, QStringLiteral("暂停"), kSong, 21.75f, true, Green);
+    lab[1] = label(F22, QStringLiteral("犯规"), kSong, 21.75f, true, Red);
+    lab[2] = label(F22, QStringLiteral("0"), kHei, 30, true, Green);
+    lab[3] = label(F22, QStringLiteral("0"), kHei, 30, true, Green);
+    lab[4] = label(F22, QStringLiteral("0"), kHei, 30, true, Red);
+    lab[5] = label(F22, QStringLiteral("0"), kHei, 30, true, Red);
+    lab24 = label(F22, QStringLiteral("24"), kDigital, 26.25f, true, Red);
+    vslab[1] = label(F22, QStringLiteral("<<"), kHei, 21.75f, true, Yellow);
+    vslab[2] = label(F22, QStringLiteral(">>"), kHei, 21.75f, true, Yellow);
     vslab[1]->setVisible(false);
     vslab[2]->setVisible(false);
-    nowtimelab = label(F22, QStringLiteral("20150101"), kSong, 12.75f, true, kGreen);
+    nowtimelab = label(F22, QStringLiteral("20150101"), kSong, 12.75f, true, Green);
 
     for (int k = 0; k < 12; ++k) {
         const bool first = k < 5;
         const QString no = QStringLiteral("%1").arg(k + 1, 2, 10, QLatin1Char('0'));
         const QString name = QStringLiteral("队员%1").arg(k + 1);
-        alab[k] = label(F22, no, kSong, 14.25f, true, first ? kRed : kGreen);
-        blab[k] = label(F22, no, kSong, 14.25f, true, first ? kRed : kGreen);
-        na[k] = label(F22, name, kSong, 10.5f, false, first ? kYellow : kRed, false);
-        nb[k] = label(F22, name, kSong, 10.5f, false, first ? kYellow : kRed, false);
-        nlaba[k] = label(F22, QStringLiteral("0"), kSong, 14.25f, true, first ? kRed : kYellow, false);
-        nlabb[k] = label(F22, QStringLiteral("0"), kSong, 14.25f, true, first ? kRed : kYellow, false);
+        alab[k] = label(F22, no, kSong, 14.25f, true, first ? Red : Green);
+        blab[k] = label(F22, no, kSong, 14.25f, true, first ? Red : Green);
+        na[k] = label(F22, name, kSong, 10.5f, false, first ? Yellow : Red, false);
+        nb[k] = label(F22, name, kSong, 10.5f, false, first ? Yellow : Red, false);
+        nlaba[k] = label(F22, QStringLiteral("0"), kSong, 14.25f, true, first ? Red : Yellow, false);
+        nlabb[k] = label(F22, QStringLiteral("0"), kSong, 14.25f, true, first ? Red : Yellow, false);
     }
     // Row 0 has its five boxes from the start, the other rows only box 0 until frunset.
     for (int k = 0; k < 12; ++k) {
@@ -167,7 +167,7 @@ main::main(ConsoleLink* console) : Timer1(1000), console_(console) {
     for (int i = 0; i < 2; ++i) {
         noframe1[i] = new platform::Frame(F22);
         noframe1[i]->setBorder(false);
-        noframe1[i]->setBackColor(kBlack);
+        noframe1[i]->setBackColor(Black);
         noframe1[i]->setVisible(false);
     }
 
@@ -193,7 +193,7 @@ main::main(ConsoleLink* console) : Timer1(1000), console_(console) {
     wireDrag();
 }
 
-main::~main() { delete frset_; }
+main::~main() { delete frset_.data(); }
 
 void main::raiseCovers() {
     for (auto* c : noframe1) c->raise();
@@ -210,8 +210,8 @@ void main::lineColour(const QColor& c) {
     L1[1]->setBorderColor(c);
 }
 
-void main::l2setred() { lineColour(kRed); }
-void main::l2setwr() { lineColour(kGreen); }
+void main::l2setred() { lineColour(Red); }
+void main::l2setwr() { lineColour(Green); }
 
 void main::frunset() {
     for (int i = 1; i <= 4; ++i) {
@@ -277,8 +277,8 @@ void main::noframe() {
 }
 
 QString main::sizeText() const {
-    const int w = int(std::floor(F22->width() / platform::twipsPerPixelX()));
-    const int h = int(std::floor(F22->height() / platform::twipsPerPixelY()));
+    const int w = common::toPxFloor(F22->width(), platform::twipsPerPixelX());
+    const int h = common::toPxFloor(F22->height(), platform::twipsPerPixelY());
     return QStringLiteral("长=%1 宽=%2").arg(w).arg(h);
 }
 

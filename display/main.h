@@ -1,6 +1,7 @@
 #pragma once
 #include <QDateTime>
 #include <QLocale>
+#include <QPointer>
 #include <QRectF>
 #include <array>
 #include <functional>
@@ -97,13 +98,12 @@ public:
     void dragUp(bool saves);
     // The adjustment dialog, created hidden on the first touch; null while it does not exist.
     frset& frsetDialog();
-    frset* frsetIfAny() const { return frset_; }
-    void frsetClosed(frset* d);  // the dialog has closed and is going away
+    frset* frsetIfAny() const;
 
 private:
     void wireDrag();
     platform::DragAnchor anchor_;  // the press point within the window
-    frset* frset_ = nullptr;
+    QPointer<frset> frset_;
 
     // Places every element for a drawing area of w x h twips. With fit off the fonts keep
     // their sizes (the arrangement before the first pass).

@@ -1,6 +1,8 @@
 #pragma once
 #include <QString>
 
+#include "common/twips.h"
+
 namespace platform {
 
 // Call before the application object exists. One pixel of the program is one pixel of the
@@ -16,7 +18,8 @@ float twipsPerPixelY();
 float screenWidthTwips();
 float screenHeightTwips();
 
-inline int toPx(float twips, float tpp) { return int(twips / tpp + (twips >= 0 ? 0.5f : -0.5f)); }
+// Geometry in pixels of this screen (the rounding rules are in common/twips.h).
+using common::toPx;
 inline int toPxX(float twips) { return toPx(twips, twipsPerPixelX()); }
 inline int toPxY(float twips) { return toPx(twips, twipsPerPixelY()); }
 

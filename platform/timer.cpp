@@ -82,6 +82,7 @@ void Timer::setInterval(int ms) {
 }
 
 void Timer::setEnabled(bool on) {
+    keptMs_ = 0;
     if (on == enabled_) return;
     if (on) {
         startAfter(interval_);
@@ -92,6 +93,7 @@ void Timer::setEnabled(bool on) {
 }
 
 void Timer::startAfter(double firstMs) {
+    keptMs_ = 0;
     if (interval_ <= 0) return;
     if (enabled_) engine_->disarm(this);
     enabled_ = true;
@@ -103,6 +105,18 @@ double Timer::elapsedMs() const {
     if (!enabled_) return 0;
     const double left = (due_ - engine_->nowUs()) / 1000.0;
     return std::clamp(interval_ - left, 0.0, double(interval_));
+}
+
+void Timer::pause() {
+    if (!enabled_) return;
+    const double run = elapsedMs();
+    setEnabled(false);
+    keptMs_ = run;
+}
+
+void Timer::resume() {
+    if (enabled_) return;
+    startAfter(std::max(0.0, interval_ - keptMs_));
 }
 
 void Timer::fire() {

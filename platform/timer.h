@@ -39,6 +39,13 @@ public:
     void startAfter(double firstMs);
     // How far the current interval has run, in ms (0 when off).
     double elapsedMs() const;
+    // A pause switches the timer off and keeps the part of the current interval already run;
+    // resume() switches it on with the rest of that interval, so a pause neither adds nor removes
+    // time. Pausing a timer that is off keeps what it kept; resuming one that is on changes
+    // nothing. setEnabled and startAfter forget what a pause kept, and so does forgetPause.
+    void pause();
+    void resume();
+    void forgetPause() { keptMs_ = 0; }
 
     std::function<void()> onTick;
 
@@ -51,6 +58,7 @@ private:
     TimerEngine* engine_;
     int interval_;
     bool enabled_ = false;
+    double keptMs_ = 0;  // what a pause kept of the interval (0: a full interval is to come)
     qint64 due_ = 0;
     quint64 serial_;
     Timer** running_ = nullptr;  // while a tick runs: cleared when the timer is destroyed in it

@@ -6,7 +6,7 @@ namespace platform {
 
 // Left, top, width and height in twips, as a window or a control was given them. Every change
 // comes through setGeometryTwips, which keeps the sizes at 0 or more and has the owner apply
-// them; pixels come from toPx, the one rounding rule.
+// them; pixels come from toPx, the geometry's rounding rule (common/twips.h).
 class TwipsGeometry {
 public:
     float left() const { return left_; }

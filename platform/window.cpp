@@ -159,6 +159,12 @@ void Window::requestClose() {
     }
 }
 
+void Window::end() {
+    ended_ = true;
+    hide();
+    deleteLater();
+}
+
 void Window::closeEvent(QCloseEvent* e) {
     // The window system's close asks the same question as the close box and then does the same.
     QPointer<Window> self(this);

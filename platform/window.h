@@ -48,6 +48,10 @@ public:
     void showModeless() { show(); }
     // What the close box does: asks onQueryClose, then hides.
     void requestClose();
+    // Ends a window that its opener does not own: hidden now, destroyed once the event loop is
+    // back. The opener holds it in a QPointer and takes an ended window for gone at once.
+    void end();
+    bool ended() const { return ended_; }
 
     std::function<void()> onResize;
     std::function<void(bool& cancel)> onQueryClose;  // the close box
@@ -85,6 +89,7 @@ private:
     bool keyPreview_ = false;
     bool applying_ = false;
     bool shownOnce_ = false;
+    bool ended_ = false;
     std::vector<QSize> pending_;  // sizes asked of the window system, not yet confirmed
     std::vector<QPoint> pendingPlaces_;  // places asked of it, not yet confirmed
     bool staleQtPlace_ = false;  // a late answer left Qt's idea of the place behind the last asked

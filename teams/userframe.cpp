@@ -7,12 +7,13 @@
 #include "common/blanks.h"
 #include "common/numbers.h"
 #include "common/roster.h"
+#include "platform/colours.h"
 
 namespace teams {
 
+using namespace platform::colour;
+
 namespace {
-const QColor kSilver(192, 192, 192);
-const QColor kRed(255, 0, 0);
 
 RosterForm::Layout grid() {
     RosterForm::Layout l;
@@ -115,9 +116,9 @@ void userframe::load() {
 
 void userframe::rowColours(int i, bool marked) {
     const QPalette pal = QApplication::palette();
-    const QColor back = marked ? kSilver : pal.color(QPalette::Base);
+    const QColor back = marked ? Silver : pal.color(QPalette::Base);
     for (auto* t : {ntxt1[i], Tex[i], ntxt2[i], ntxt3[i]}) t->setBackColor(back);
-    Tex[i]->setForeColor(marked ? kRed : pal.color(QPalette::Text));
+    Tex[i]->setForeColor(marked ? Red : pal.color(QPalette::Text));
 }
 
 void userframe::Ch1_Click(int i) { rowColours(i, Ch1[i]->value() == 1); }

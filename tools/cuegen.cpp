@@ -20,6 +20,8 @@
 #include <utility>
 #include <vector>
 
+#include "console/cues.h"
+
 namespace {
 
 constexpr int kRate = 44100;
@@ -980,23 +982,24 @@ struct Cue {
     int variant;
 };
 
-std::vector<Cue> cues()
+// Every file console/cues.h names, with the sound it holds.
+std::vector<Cue> allCues()
 {
-    std::vector<Cue> list{{"2.wav", [](int) { return whistle(); }, 0},
-                          {"yes.wav", [](int) { return periodHorn(); }, 0},
-                          {"24s.wav", [](int) { return shotClockHorn(); }, 0},
-                          {"puase.wav", [](int) { return bell(); }, 0},
-                          {"comm.wav", [](int) { return twoTone(); }, 0},
-                          {"nbajinfa01.wav", onePoint, 1},
-                          {"nbajinfa02.wav", onePoint, 2}};
-    const std::array<std::pair<const char*, Signal (*)(int)>, 5> sets{{{"nbajin", offence},
-                                                                      {"nbafan", defence},
-                                                                      {"nbaall", arena},
-                                                                      {"nbalast", urgent},
-                                                                      {"nbajz", highlight}}};
-    for (const auto& [prefix, make] : sets)
+    std::vector<Cue> list{{cues::whistle, [](int) { return whistle(); }, 0},
+                          {cues::periodHorn, [](int) { return periodHorn(); }, 0},
+                          {cues::shotClockHorn, [](int) { return shotClockHorn(); }, 0},
+                          {cues::bell, [](int) { return bell(); }, 0},
+                          {cues::twoTone, [](int) { return twoTone(); }, 0},
+                          {cues::onePoint[0], onePoint, 1},
+                          {cues::onePoint[1], onePoint, 2}};
+    const std::array<std::pair<const char* const*, Signal (*)(int)>, 5> sets{{{cues::offence, offence},
+                                                                             {cues::defence, defence},
+                                                                             {cues::arena, arena},
+                                                                             {cues::urgent, urgent},
+                                                                             {cues::highlight, highlight}}};
+    for (const auto& [files, make] : sets)
         for (int n = 1; n <= 4; ++n)
-            list.push_back({std::string(prefix) + "0" + std::to_string(n) + ".wav", make, n});
+            list.push_back({files[n - 1], make, n});
     return list;
 }
 
@@ -1015,7 +1018,7 @@ int main(int argc, char** argv)
         std::cerr << "cuegen: cannot create " << dir << ": " << ec.message() << '\n';
         return 1;
     }
-    for (const Cue& cue : cues()) {
+    for (const Cue& cue : allCues()) {
         Signal s = cue.make(cue.variant);
         finish(s);
         if (!writeWav(dir / cue.file, s)) {

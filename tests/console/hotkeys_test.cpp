@@ -5,7 +5,7 @@
 
 #include "console/timset.h"
 #include "display/frset.h"
-#include "matchpage.h"
+#include "matchpagetest.h"
 #include "support/casename.h"
 #include "support/typing.h"
 

@@ -6,7 +6,7 @@
 #include <functional>
 #include <optional>
 
-#include "matchpage.h"
+#include "matchpagetest.h"
 #include "console/timset.h"
 #include "display/frset.h"
 #include "platform/testseam.h"

@@ -2,7 +2,7 @@
 #include <QTest>
 #include <QWindow>
 
-#include "matchpage.h"
+#include "matchpagetest.h"
 #include "platform/testseam.h"
 
 namespace {

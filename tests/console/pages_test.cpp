@@ -5,7 +5,7 @@
 #include <map>
 
 #include "console/keycap.h"
-#include "matchpage.h"
+#include "matchpagetest.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 #include <QEventLoop>
 #include <QTimer>
 
-#include "matchpage.h"
+#include "matchpagetest.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include <QTest>
 
-#include "matchpage.h"
+#include "matchpagetest.h"
 
 namespace {
 

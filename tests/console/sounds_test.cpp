@@ -1,4 +1,4 @@
-#include "matchpage.h"
+#include "matchpagetest.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <functional>
 
 #include "console/timset.h"
-#include "matchpage.h"
+#include "matchpagetest.h"
 
 using console::timset;
 
@@ -230,4 +230,22 @@ TEST_F(ClockDialog, CancelAndCloseBoxChangeNothing) {
     // The next "修改" builds a new dialog, filled afresh.
     m().alltime = 125;
     EXPECT_EQ(boxes(open()), (QStringList{"2", "5"}));
+}
+
+// A closed dialog is gone at once, though Qt destroys it only when the event loop is back: a
+// "修改" in between opens a new one.
+TEST_F(ClockDialog, ReopenedRightAfterClosingIsANewDialog) {
+    timset& d = open();
+    QPointer<timset> old(&d);
+    type(d.T1[0], QStringLiteral("3"));
+    d.cancelcommd->click();
+    ASSERT_FALSE(old.isNull());
+    m().alltime = 125;
+    timset& again = open();
+    EXPECT_NE(&again, old.data());
+    EXPECT_TRUE(again.isVisible());
+    EXPECT_EQ(boxes(again), (QStringList{"2", "5"}));
+    settle();
+    EXPECT_TRUE(old.isNull());
+    EXPECT_EQ(fr().clockDialog, &again);
 }
