@@ -9,6 +9,8 @@
 #include "platform/screen.h"
 #include "platform/services.h"
 
+#include <cmath>
+
 namespace console {
 
 using namespace page;
@@ -46,15 +48,20 @@ void Fr1::buildSettingsPage() {
     setlab[5] = textLabel(F1, QStringLiteral("每节时间：    分     秒"), 2790, 1995);
 
     if (Co1) Co1->setGeometryTwips(1080, 1950, 1500, 330);
-    // The two boxes stand in the blanks of the caption "每节时间：    分     秒".
+    // The two boxes stand in the blanks of the caption "每节时间：    分     秒", on the whole
+    // pixels between the ink before a run of blanks and the character after it.
     if (setlab[5]) {
         const platform::Font font = setlab[5]->fontSpec();
-        const float x0 = setlab[5]->left();
+        const float tx = platform::twipsPerPixelX(), x0 = setlab[5]->left();
         auto at = [&](const QString& s) { return float(platform::measureText(s, font).width()); };
-        const float l0 = x0 + at(QStringLiteral("每节时间：")), w0 = at(QStringLiteral("    "));
-        const float l1 = x0 + at(QStringLiteral("每节时间：    分")), w1 = at(QStringLiteral("     "));
-        if (settxt[0]) settxt[0]->setGeometryTwips(l0 - 30, 1950, w0 + 60, 330);
-        if (settxt[1]) settxt[1]->setGeometryTwips(l1 - 30, 1950, w1 + 60, 330);
+        auto blanks = [&](platform::TextBox* box, const QString& before, const QString& run) {
+            if (!box) return;
+            const float from = std::ceil((x0 + at(before)) / tx - 1e-3f) * tx;
+            const float to = std::floor((x0 + at(before + run)) / tx + 1e-3f) * tx;
+            box->setGeometryTwips(from, 1950, to - from, 330);
+        };
+        blanks(settxt[0], QStringLiteral("每节时间："), QStringLiteral("    "));
+        blanks(settxt[1], QStringLiteral("每节时间：    分"), QStringLiteral("     "));
         // A label lies beneath the boxes of its frame, as on the desktop the program came from,
         // so a click in a box reaches the box.
         for (auto* box : settxt)
