@@ -266,8 +266,9 @@ void Label::remeasure() {
 }
 
 namespace {
-// How far the line box of an autosizing label's caption stands below the top of its extent,
-// in pixels: the ink of a stand-in that reaches above the line box, and its margin.
+// How far the ink of an autosizing label's caption, with its margin, reaches above the line box
+// of the face the program names, in pixels. Only a Chinese stand-in is measured in another
+// face's line box; every other face's extent begins at its own line box or its ink.
 double overshoot(const QString& caption, const Font& font) {
     const LineBox line = lineBox(font);
     if (!line.named) return 0;
@@ -281,9 +282,10 @@ void Label::applyGeometry() {
         Control::applyGeometry();
         return;
     }
-    // The line box's top at the label's top, as the face the program names places it: the
-    // widget stands higher by the ink above it, on whole pixels, and never narrower or lower
-    // than the extent, so no stroke is cut by rounding.
+    // The line box's top at the label's top, as the face the program names places it (so a
+    // control below the line box covers nothing of it): the widget stands higher by the ink
+    // above it, on whole pixels, and never narrower or lower than the extent, so no stroke is
+    // cut by rounding.
     const float tx = twipsPerPixelX(), ty = twipsPerPixelY();
     const double over = std::max(0.0, overshoot(caption_, font_));
     lift_ = int(std::ceil(over - 1e-6));

@@ -267,11 +267,14 @@ std::vector<PlacedLine> placeCaption(const QString& text, const Font& font, cons
         const double room = box.width() - 2.0;
         const double narrowing = l.extent.width() > box.width() && room > 0 ? room / l.extent.width() : 1.0;
         const double wide = l.extent.width() * narrowing;
+        const double spare = narrowing < 1.0 ? 1.0 : 0.0;
         double x = l.origin.x() * narrowing;
         if (align == Align::Center)
             x += (box.width() - wide) / 2;
         else if (align == Align::Right)
-            x += box.width() - wide;
+            x += box.width() - wide - spare;
+        else
+            x += spare;
         placed.push_back(PlacedLine{lines[i], QPointF(x, top + line.ascent), narrowing});
         // The extent's top stands where the caption's ink and its margin begin.
         down = std::max(down, -(top + line.ascent - l.origin.y()));
