@@ -155,6 +155,8 @@ Fr1::Fr1() {
 
     scoreboard->showModeless();
     trace("scoreboard shown");
+    // The notice stays on top as the board does; raised after it, it stands above it.
+    if (notice) notice->raise();
 
     // Ticks need the event loop, so these first run after start-up has returned.
     Timer5.setEnabled(true);

@@ -1,6 +1,7 @@
 #include "fontshow.h"
 
 #include "platform/colours.h"
+#include "platform/services.h"
 
 namespace console {
 
@@ -27,6 +28,10 @@ fontshow::fontshow(QWidget* owner) : platform::Window(owner) {
     orlobutton1->setBackColor(Qt::black);
     orlobutton1->setForeColor(Qt::white);
     orlobutton1->onClick = [this] { requestClose(); };
+
+    // Above the scoreboard, which stays on top of every other window: otherwise the board,
+    // shown after it, hides it.
+    platform::makeTopmost(this);
 
     // The button and the close box both end the notice for good.
     onClosed = [this] { end(); };

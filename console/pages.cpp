@@ -10,6 +10,8 @@
 #include "platform/screen.h"
 #include "platform/services.h"
 
+#include <cmath>
+
 namespace console {
 
 using namespace page;
@@ -79,22 +81,25 @@ void Fr1::buildSettingsPage() {
     setlab[4] = textLabel(F1, QStringLiteral("比赛当局："), 90, 1995);
     setlab[5] = textLabel(F1, QStringLiteral("每节时间：    分     秒"), 2790, 1995);
 
-    // The period-length boxes stand in the blanks of the caption "每节时间：    分     秒". Made
-    // after it, they lie over it, as on the desktop the program came from, so a click in a box
-    // reaches the box.
+    // The period-length boxes stand in the blanks of the caption "每节时间：    分     秒", on the
+    // whole pixels between the ink before a run of blanks and the character after it. Made after
+    // it, they lie over it, as on the desktop the program came from, so a click in a box reaches
+    // the box.
     {
         const platform::Font font = setlab[5]->fontSpec();
-        const float x0 = setlab[5]->left();
+        const float tx = platform::twipsPerPixelX(), x0 = setlab[5]->left();
         auto at = [&](const QString& s) { return float(platform::measureText(s, font).width()); };
-        const float l0 = x0 + at(QStringLiteral("每节时间：")), w0 = at(QStringLiteral("    "));
-        const float l1 = x0 + at(QStringLiteral("每节时间：    分")), w1 = at(QStringLiteral("     "));
-        const float left[2] = {l0 - 30, l1 - 30}, width[2] = {w0 + 60, w1 + 60};
-        for (int i = 0; i < 2; ++i) {
-            settxt[i] = new platform::TextBox(F1);
-            settxt[i]->setGeometryTwips(left[i], 1950, width[i], 330);
-            settxt[i]->setMaxLength(2);
-            settxt[i]->setAlignment(platform::Align::Center);
-        }
+        auto blanks = [&](const QString& before, const QString& run) {
+            auto* box = new platform::TextBox(F1);
+            const float from = std::ceil((x0 + at(before)) / tx - 1e-3f) * tx;
+            const float to = std::floor((x0 + at(before + run)) / tx + 1e-3f) * tx;
+            box->setGeometryTwips(from, 1950, to - from, 330);
+            box->setMaxLength(2);
+            box->setAlignment(platform::Align::Center);
+            return box;
+        };
+        settxt[0] = blanks(QStringLiteral("每节时间："), QStringLiteral("    "));
+        settxt[1] = blanks(QStringLiteral("每节时间：    分"), QStringLiteral("     "));
     }
     // View mode: the referees, the period and its length are edited only after "编辑信息".
     t1[2]->setEnabled(false);

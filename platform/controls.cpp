@@ -170,7 +170,7 @@ bool Control::dispatchKey(QKeyEvent* e, bool down) { return runKeyHandlers(e, do
 
 bool Control::dispatchMouse(QMouseEvent* e, QWidget* from) {
     const QPointF pos = from == this ? e->position() : QPointF(from->mapTo(this, e->position().toPoint()));
-    runMouseHandlers(e, pos, onMouseDown, onMouseMove, onMouseUp);
+    runMouseHandlers(e, pos + QPointF(widgetOffset()), onMouseDown, onMouseMove, onMouseUp);
     return false;
 }
 
@@ -265,31 +265,47 @@ void Label::remeasure() {
     applyGeometry();
 }
 
+namespace {
+// How far the ink of an autosizing label's caption, with its margin, reaches above the line box
+// of the face the program names, in pixels. Only a Chinese stand-in is measured in another
+// face's line box; every other face's extent begins at its own line box or its ink.
+double overshoot(const QString& caption, const Font& font) {
+    const LineBox line = lineBox(font);
+    if (!line.named) return 0;
+    return layoutText(caption, font).origin.y() / twipsPerPixelY() - line.ascent;
+}
+}  // namespace
+
 void Label::applyGeometry() {
     if (!autoSize_) {
+        lift_ = 0;
         Control::applyGeometry();
         return;
     }
-    // Never narrower than the extent, so the last stroke is not cut by rounding.
+    // The line box's top at the label's top, as the face the program names places it (so a
+    // control below the line box covers nothing of it): the widget stands higher by the ink
+    // above it, on whole pixels, and never narrower or lower than the extent, so no stroke is
+    // cut by rounding.
     const float tx = twipsPerPixelX(), ty = twipsPerPixelY();
-    const int w = int(std::ceil(width_ / tx - 1e-3f)), h = int(std::ceil(height_ / ty - 1e-3f));
-    setGeometry(QRect(pixelPlace(), QSize(std::max(0, w), std::max(0, h))));
+    const double over = std::max(0.0, overshoot(caption_, font_));
+    lift_ = int(std::ceil(over - 1e-6));
+    const int w = int(std::ceil(width_ / tx - 1e-3f));
+    const int h = int(std::ceil(height_ / ty + (lift_ - over) - 1e-3));
+    setGeometry(QRect(pixelPlace() - QPoint(0, lift_), QSize(std::max(0, w), std::max(0, h))));
+}
+
+std::vector<PlacedLine> Label::captionLines() const {
+    if (!autoSize_) return placeCaption(caption_, font_, size(), align_, wrap_);
+    const QPointF o = layoutText(caption_, font_).origin;
+    const double over = std::max(0.0, overshoot(caption_, font_));
+    return {PlacedLine{caption_, QPointF(o.x() / twipsPerPixelX(), o.y() / twipsPerPixelY() + (lift_ - over))}};
 }
 
 void Label::paintEvent(QPaintEvent*) {
     QPainter p(this);
     paintBackground(p);
-    p.setFont(qtFont(font_));
     p.setPen(enabled_ ? fore_ : QColor(0x80, 0x80, 0x80));
-    if (autoSize_) {
-        const QPointF o = layoutText(caption_, font_).origin;
-        drawCaption(p, QPointF(o.x() / twipsPerPixelX(), o.y() / twipsPerPixelY()), caption_, font_);
-        return;
-    }
-    int flags = Qt::AlignTop;
-    flags |= align_ == Align::Left ? Qt::AlignLeft : align_ == Align::Right ? Qt::AlignRight : Qt::AlignHCenter;
-    if (wrap_) flags |= Qt::TextWordWrap;
-    p.drawText(rect(), flags, caption_);
+    for (const PlacedLine& l : captionLines()) drawLine(p, l, font_);
 }
 
 // ---- TextBox ----

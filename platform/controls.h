@@ -5,6 +5,7 @@
 #include <functional>
 #include <vector>
 
+#include "faces.h"
 #include "twipsgeometry.h"
 #include "types.h"
 
@@ -77,6 +78,9 @@ protected:
     void focusOutEvent(QFocusEvent* e) override;
     bool eventFilter(QObject* o, QEvent* e) override;
     void paintBackground(QPainter& p);
+    // Where the widget's top-left stands from the control's place, in pixels; the mouse
+    // handlers take points from the control's place.
+    virtual QPoint widgetOffset() const { return {}; }
     // Runs the handlers; true when the key was consumed.
     bool dispatchKey(QKeyEvent* e, bool down);
     bool dispatchMouse(QMouseEvent* e, QWidget* from);
@@ -104,11 +108,16 @@ public:
     bool wordWrap() const { return wrap_; }
     void setWordWrap(bool w);
     void setGeometryTwips(float l, float t, float w, float h) override;
+    // The lines of the caption where the label draws them: in the line box of its face, the
+    // first at the label's top. An autosizing label's widget reaches above its top where the
+    // ink of the stand-in drawing it does.
+    std::vector<PlacedLine> captionLines() const;
 
 protected:
     void lookChanged() override;
     void applyGeometry() override;
     void paintEvent(QPaintEvent*) override;
+    QPoint widgetOffset() const override { return QPoint(0, -lift_); }
 
 private:
     void remeasure();
@@ -116,6 +125,7 @@ private:
     bool autoSize_ = true;
     Align align_ = Align::Left;
     bool wrap_ = false;
+    int lift_ = 0;  // pixels the widget of an autosizing label stands above its top
 };
 
 // The digit filter of the numeric boxes: key codes 0..57 (control keys, the blank, the

@@ -162,6 +162,15 @@ bool lineBoxOfNamedFace(const QString& name) {
     return (name == QStringLiteral("黑体") || name == QStringLiteral("宋体")) && isStandIn(name);
 }
 
+LineBox lineBoxOf(const QFont& qf, bool emBox) {
+    if (emBox) {
+        const double em = QFontInfo(qf).pixelSize();
+        return LineBox{0.859375 * em, em, true};
+    }
+    const QFontMetricsF fm(qf);
+    return LineBox{fm.ascent(), fm.height()};
+}
+
 // Measured at the size drawn, in the family it is drawn in (so a change of the family behind
 // a name is measured anew).
 PxLayout pixelLayout(const QString& text, const Font& font) {
@@ -173,12 +182,8 @@ PxLayout pixelLayout(const QString& text, const Font& font) {
     if (auto it = cache.constFind(key); it != cache.constEnd()) return *it;
     if (cache.size() > 8192) cache.clear();  // captions that change every second
     QFontMetricsF fm(qf);
-    double ascent = fm.ascent(), height = fm.height();
-    if (emBox) {
-        const double em = QFontInfo(qf).pixelSize();
-        ascent = 0.859375 * em;
-        height = em;
-    }
+    const LineBox line = lineBoxOf(qf, emBox);
+    const double ascent = line.ascent, height = line.height;
     QRectF box(0, 0, fm.horizontalAdvance(text), height);
     QRectF ink;
     const bool widened = ownBold(qf, font);
@@ -208,6 +213,76 @@ PxLayout pixelLayout(const QString& text, const Font& font) {
 }
 }  // namespace
 
+LineBox lineBox(const Font& font) { return lineBoxOf(qtFont(font), lineBoxOfNamedFace(font.name)); }
+
+namespace {
+// The lines of a paragraph broken where the next would run beyond the width, as the words and
+// the Chinese characters allow. A blank at a break ends the line before it.
+QStringList wrapped(const QString& para, const Font& font, double width) {
+    if (para.isEmpty()) return {QString()};
+    const QFont qf = qtFont(font);
+    double room = width;
+    QStringList lines;
+    for (int attempt = 0; attempt < 4; ++attempt) {
+        lines.clear();
+        QTextLayout layout(para, qf);
+        QTextOption opt;
+        opt.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+        layout.setTextOption(opt);
+        layout.beginLayout();
+        for (QTextLine l = layout.createLine(); l.isValid(); l = layout.createLine()) l.setLineWidth(std::max(1.0, room));
+        layout.endLayout();
+        double over = 0;
+        for (int i = 0; i < layout.lineCount(); ++i) {
+            const QTextLine l = layout.lineAt(i);
+            QString t = para.mid(l.textStart(), l.textLength());
+            while (!t.isEmpty() && t.back().isSpace()) t.chop(1);
+            over = std::max(over, pixelLayout(t, font).extent.width() - width);
+            lines << t;
+        }
+        // The ink and its margin may reach past the advance the lines were broken by.
+        if (over <= 0) break;
+        room -= std::ceil(over);
+    }
+    return lines;
+}
+}  // namespace
+
+std::vector<PlacedLine> placeCaption(const QString& text, const Font& font, const QSize& box, Align align, bool wrap) {
+    QStringList lines;
+    for (QString para : text.split(QLatin1Char('\n'))) {
+        if (para.endsWith(QLatin1Char('\r'))) para.chop(1);
+        if (wrap)
+            lines << wrapped(para, font, box.width());
+        else
+            lines << para;
+    }
+    const LineBox line = lineBox(font);
+    std::vector<PlacedLine> placed;
+    double down = 0;  // how far the ink of a line reaches above the top of the box
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        const PxLayout l = pixelLayout(lines[i], font);
+        const double top = double(i) * line.height;  // of the line box
+        // Drawn narrower, the glyphs no longer stand on whole pixels: a pixel more on each side.
+        const double room = box.width() - 2.0;
+        const double narrowing = l.extent.width() > box.width() && room > 0 ? room / l.extent.width() : 1.0;
+        const double wide = l.extent.width() * narrowing;
+        const double spare = narrowing < 1.0 ? 1.0 : 0.0;
+        double x = l.origin.x() * narrowing;
+        if (align == Align::Center)
+            x += (box.width() - wide) / 2;
+        else if (align == Align::Right)
+            x += box.width() - wide - spare;
+        else
+            x += spare;
+        placed.push_back(PlacedLine{lines[i], QPointF(x, top + line.ascent), narrowing});
+        // The extent's top stands where the caption's ink and its margin begin.
+        down = std::max(down, -(top + line.ascent - l.origin.y()));
+    }
+    for (PlacedLine& p : placed) p.origin.ry() += down;
+    return placed;
+}
+
 TextLayout layoutText(const QString& text, const Font& font) {
     const PxLayout p = pixelLayout(text, font);
     const double tx = twipsPerPixelX(), ty = twipsPerPixelY();
@@ -235,6 +310,18 @@ void drawCaption(QPainter& p, const QPointF& at, const QString& text, const Font
                           fm.lineWidth()),
                    c);
     }
+    p.restore();
+}
+
+void drawLine(QPainter& p, const PlacedLine& line, const Font& font) {
+    if (line.narrowing >= 1.0) {
+        drawCaption(p, line.origin, line.text, font);
+        return;
+    }
+    p.save();
+    p.translate(line.origin);
+    p.scale(line.narrowing, 1.0);
+    drawCaption(p, QPointF(0, 0), line.text, font);
     p.restore();
 }
 

@@ -4,6 +4,7 @@
 #include <QSizeF>
 #include <QStringList>
 #include <functional>
+#include <vector>
 
 #include "types.h"
 
@@ -31,6 +32,30 @@ struct TextLayout {
     QPointF origin;  // left end of the baseline
 };
 TextLayout layoutText(const QString& text, const Font& font);
+// The line box a caption stands in, in pixels: the ascent above the baseline and the height of
+// a line. For the Chinese stand-ins it is the line box of the faces they stand in for.
+struct LineBox {
+    double ascent = 0;
+    double height = 0;
+    bool named = false;  // the named face's, not the stand-in's own
+};
+LineBox lineBox(const Font& font);
+// One line of a caption as a label places it: its text, the left end of its baseline in pixels
+// from the top-left corner of the label's widget, and how much narrower than measured it is drawn.
+struct PlacedLine {
+    QString text;
+    QPointF origin;
+    double narrowing = 1.0;  // horizontal scale, 1 or less
+};
+// How a label of a fixed size places its caption in its box (pixels). The lines (broken at line
+// breaks, and at the box's width when it wraps) stand in their line boxes one below the other,
+// the first at the top of the box, each aligned by its extent (so a left-aligned line stands
+// where an autosizing label puts it). Where the ink of the first line would cross the top of
+// the box, the lines move down until it is inside; a line wider than the box is drawn narrower,
+// to the box's width, rather than cut at its edges.
+std::vector<PlacedLine> placeCaption(const QString& text, const Font& font, const QSize& box, Align align, bool wrap);
+// Draws a placed line.
+void drawLine(QPainter& p, const PlacedLine& line, const Font& font);
 // Draws a caption with the left end of its baseline at the point, as it is measured. A bold
 // the face has no cut for stays bold at the large sizes where Qt would drop it.
 void drawCaption(QPainter& p, const QPointF& at, const QString& text, const Font& font);

@@ -35,6 +35,10 @@ if [ -n "$cc" ]; then "$cc" -o "$work/confirm" "$work/confirm.c" -lX11; else g++
 stored() { tr -d '\r' < data/system.db 2>/dev/null | sed -n "s/^$1=//p" | head -n1; }
 abs() { echo $(($1 < 0 ? -$1 : $1)); }
 
+# The clock font's file where the start-up looks for it: no missing-font notice stands above
+# the windows dragged here.
+mkdir -p "$XDG_DATA_HOME/fonts"
+: >"$XDG_DATA_HOME/fonts/DS-DIGIB_0.ttf"
 ./scoreboard >/dev/null 2>&1 &
 wait_window '^2016Trevasco$' || fail "the console did not appear"
 wait_window '^Trevasco$' || fail "the scoreboard did not appear"

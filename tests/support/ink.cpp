@@ -4,7 +4,6 @@
 
 #include "platform/controls.h"
 #include "platform/faces.h"
-#include "platform/screen.h"
 
 namespace {
 Ink scan(const QImage& img, QPoint offset) {
@@ -19,25 +18,80 @@ Ink scan(const QImage& img, QPoint offset) {
     }
     return ink;
 }
-}  // namespace
 
-Ink paintedInk(platform::Label& l) {
+// The label as it paints itself, its own background left out: the caption's pixels alone.
+QImage captionPixels(platform::Label& l) {
     QImage img(l.size(), QImage::Format_ARGB32_Premultiplied);
     img.fill(Qt::transparent);
+    const bool transparent = l.backTransparent();
+    if (!transparent) l.setBackTransparent(true);
     l.render(&img, QPoint(), QRegion(), QWidget::RenderFlags());
-    return scan(img, QPoint());
+    if (!transparent) l.setBackTransparent(false);
+    return img;
 }
 
+// What a control paints with its children, on a transparent surface of its size.
+QImage paintedBy(QWidget& w) {
+    QImage img(w.size(), QImage::Format_ARGB32_Premultiplied);
+    img.fill(Qt::transparent);
+    QWidget::RenderFlags flags = QWidget::DrawChildren;
+    if (w.autoFillBackground()) flags |= QWidget::DrawWindowBackground;
+    w.render(&img, QPoint(), QRegion(), flags);
+    return img;
+}
+}  // namespace
+
+Ink paintedInk(platform::Label& l) { return scan(captionPixels(l), QPoint()); }
+
 Ink unclippedInk(const platform::Label& l) {
-    const platform::Font f = l.fontSpec();
-    const QPointF o = platform::layoutText(l.caption(), f).origin;
-    const QPointF origin(o.x() / platform::twipsPerPixelX(), o.y() / platform::twipsPerPixelY());
     const int margin = 8 + l.QWidget::height() / 4;  // far more than a stroke can stray
     QImage img(l.QWidget::width() + 2 * margin, l.QWidget::height() + 2 * margin, QImage::Format_ARGB32_Premultiplied);
     img.fill(Qt::transparent);
     QPainter p(&img);
     p.setPen(Qt::white);
-    platform::drawCaption(p, origin + QPointF(margin, margin), l.caption(), f);
+    p.translate(margin, margin);
+    for (const platform::PlacedLine& line : l.captionLines()) platform::drawLine(p, line, l.fontSpec());
     p.end();
     return scan(img, QPoint(margin, margin));
+}
+
+Hidden hiddenInk(platform::Label& l) {
+    const QImage ink = captionPixels(l);
+    QWidget* top = l.window();
+    std::vector<QPoint> pixels;
+    for (int y = 0; y < ink.height(); ++y)
+        for (int x = 0; x < ink.width(); ++x)
+            if (qAlpha(ink.pixel(x, y))) pixels.emplace_back(x, y);
+    std::vector<bool> hidden(pixels.size(), false);
+    Hidden h;
+    auto mark = [&](size_t i, int& count) {
+        if (hidden[i]) return;
+        hidden[i] = true;
+        ++count;
+        h.box |= QRect(pixels[i], QSize(1, 1));
+    };
+    for (QWidget* w = &l; w != top && w->parentWidget(); w = w->parentWidget()) {
+        QWidget* parent = w->parentWidget();
+        // Cut off by the container.
+        for (size_t i = 0; i < pixels.size(); ++i)
+            if (!parent->rect().contains(l.mapTo(parent, pixels[i]))) mark(i, h.outside);
+        // Painted over by the controls stacked above it in the container.
+        const QObjectList& kids = parent->children();
+        for (qsizetype k = kids.indexOf(w) + 1; k < kids.size(); ++k) {
+            auto* above = qobject_cast<QWidget*>(kids[k]);
+            if (!above || above->isWindow() || !above->isVisibleTo(top)) continue;
+            if (!above->geometry().intersects(QRect(l.mapTo(parent, QPoint(0, 0)), l.size()))) continue;
+            const QImage cover = paintedBy(*above);
+            size_t under = 0;
+            for (size_t i = 0; i < pixels.size(); ++i) {
+                const QPoint p = above->mapFrom(parent, l.mapTo(parent, pixels[i]));
+                if (cover.rect().contains(p) && qAlpha(cover.pixel(p))) {
+                    mark(i, h.covered);
+                    ++under;
+                }
+            }
+            if (!pixels.empty() && under == pixels.size()) h.behind = above;
+        }
+    }
+    return h;
 }

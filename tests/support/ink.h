@@ -1,9 +1,11 @@
 #pragma once
 // The pixels a label's caption inks: as the label paints it (clipped to the label) and as the
-// caption draws without any clip, both on a transparent surface in the label's coordinates.
+// caption draws without any clip, both on a transparent surface in the label's coordinates;
+// and the part of it that its window does not show.
 #include <QImage>
 #include <QRect>
 
+class QWidget;
 namespace platform {
 class Label;
 }
@@ -15,3 +17,13 @@ struct Ink {
 
 Ink paintedInk(platform::Label& l);
 Ink unclippedInk(const platform::Label& l);
+
+// Of the pixels a label's caption inks, those its window does not show: painted over by a
+// control above it in the window's stacking order, or outside a container that holds it.
+struct Hidden {
+    int covered = 0;  // under a control painted above it
+    int outside = 0;  // beyond the edge of a container
+    QRect box;        // of those pixels, in the label's pixels
+    QWidget* behind = nullptr;  // the control above that hides all of it (a page in front of its own)
+};
+Hidden hiddenInk(platform::Label& l);
