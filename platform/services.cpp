@@ -1,7 +1,6 @@
 #include "services.h"
 
 #include <QCoreApplication>
-#include <QCryptographicHash>
 #include <QDesktopServices>
 #include <QDir>
 #include <QFileInfo>
@@ -13,6 +12,7 @@
 #include <QSoundEffect>
 #include <QUrl>
 #include <QWidget>
+#include <cerrno>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -120,15 +120,6 @@ QString privateRuntimeFolder() {
     if ((st.st_mode & 0777) != 0700) ::chmod(path.constData(), 0700);
     return own;
 }
-
-// The user's runtime folder: XDG_RUNTIME_DIR, else the private folder, else the temporary
-// folder. Found quietly: Qt's lookup warns on every start of a session without the variable.
-QString runtimeFolder() {
-    const QString dir = qEnvironmentVariable("XDG_RUNTIME_DIR");
-    if (!dir.isEmpty() && QFileInfo(dir).isDir()) return dir;
-    const QString own = privateRuntimeFolder();
-    return own.isEmpty() ? QDir::tempPath() : own;
-}
 }  // namespace
 
 void prepareRuntimeFolder() {
@@ -138,22 +129,17 @@ void prepareRuntimeFolder() {
     if (!own.isEmpty()) qputenv("XDG_RUNTIME_DIR", QFile::encodeName(own));
 }
 
-QString InstanceLock::lockPath(const QString& folder) {
-    const QString dir = runtimeFolder();
-    const QString canonical = QFileInfo(folder).canonicalFilePath();
-    const QString id = canonical.isEmpty() ? QDir::cleanPath(QFileInfo(folder).absoluteFilePath()) : canonical;
-    const QByteArray hash = QCryptographicHash::hash(id.toUtf8(), QCryptographicHash::Sha256).toHex().left(32);
-    return dir + QStringLiteral("/scoreboard-") + QString::fromLatin1(hash) + QStringLiteral(".lock");
-}
-
 bool InstanceLock::acquire(const QString& folder) {
     if (fd_ >= 0) return true;
-    const QByteArray path = QFile::encodeName(lockPath(folder));
-    const int f = ::open(path.constData(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
-    if (f < 0) return true;  // a lock that cannot be made does not stop the program
+    // Every name of the folder (a link, "..") opens the same directory, and the lock is the
+    // directory's. Close-on-exec: a viewer the program starts must not hold it after the end.
+    const QByteArray path = QFile::encodeName(folder);
+    const int f = ::open(path.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (f < 0) return true;  // a folder that cannot be opened does not stop the program
     if (::flock(f, LOCK_EX | LOCK_NB) != 0) {
+        const bool held = errno == EWOULDBLOCK;
         ::close(f);
-        return false;
+        return !held;  // a file system without locks does not stop the program either
     }
     fd_ = f;
     return true;

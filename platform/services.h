@@ -37,10 +37,10 @@ void makeTopmost(QWidget* w);
 // the application object is made.
 void prepareRuntimeFolder();
 
-// One running copy per program folder. The lock lives in the user's runtime folder, named by
-// the program folder's canonical path, so a folder that cannot be written (a read-only medium,
-// another user's folder) is held too. The system drops it when the process ends, so a killed
-// run never blocks the next start.
+// One running copy per program folder. The lock is held on the program folder itself (its
+// directory, opened for reading only), so every start in that folder meets it whatever its user
+// or environment, and a folder that cannot be written (a read-only medium) is held too. The
+// system drops it when the process ends, so a killed run never blocks the next start.
 class InstanceLock {
 public:
     InstanceLock() = default;
@@ -48,8 +48,6 @@ public:
     InstanceLock(const InstanceLock&) = delete;
     InstanceLock& operator=(const InstanceLock&) = delete;
     bool acquire(const QString& folder);  // false: another copy holds it
-    // Where the lock of a program folder lies.
-    static QString lockPath(const QString& folder);
 
 private:
     int fd_ = -1;

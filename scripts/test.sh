@@ -35,7 +35,7 @@ if command -v ccache >/dev/null; then
   export CCACHE_BASEDIR="${CCACHE_BASEDIR:-$here}"
 fi
 configure "$asan" -S "$here" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-O0 -g1" \
-  -DCMAKE_CXX_FLAGS="$san" -DCMAKE_EXE_LINKER_FLAGS="$san" -DSCOREBOARD_BENCH=OFF -DSCOREBOARD_WERROR=ON \
+  -DCMAKE_CXX_FLAGS="$san" -DCMAKE_EXE_LINKER_FLAGS="$san" -DBUILD_TESTING=ON -DSCOREBOARD_BENCH=OFF -DSCOREBOARD_WERROR=ON \
   "${launcher[@]}"
 cmake --build "$asan" -j"$jobs"
 (cd "$asan" && ctest --output-on-failure -j"$jobs" -E '^e2e\.') || status=1

@@ -13,6 +13,9 @@
 # replays once the fault is mended (ctest fuzz.NAME). Exit status 1 when anything was found.
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+# Besides what the test command installs (scripts/setup.sh): clang with its libFuzzer runtime.
+source "$here/scripts/packages.sh"
+install_missing clang libclang-rt-14-dev
 seconds=60 runs="" jobs=1
 while getopts "t:n:j:" opt; do
   case $opt in

@@ -74,7 +74,7 @@ start() {
   local t0; t0=$(date +%s%N)
   ./scoreboard >>"$work/program.log" 2>&1 & pid=$!
   # A generous limit: the figure is what counts, a loaded machine must not fail the test.
-  wait_until 30 both_up || fail "the windows did not appear within 30 s"
+  eventually both_up || fail "the windows did not appear within $settle s"
   start_ms=$(( ($(date +%s%N) - t0) / 1000000 ))
   console=$(first_window '^2016Trevasco$')
   board=$(first_window '^Trevasco$')
@@ -88,7 +88,7 @@ responds() {
   }
   xdotool windowfocus --sync "$console" 2>/dev/null || true
   xdotool key g
-  wait_until 3 counted || fail "the program did not take the key G (time-outs stayed at $before)"
+  wait_until "$save_limit" counted || fail "the program did not take the key G (time-outs stayed at $before)"
 }
 
 # Well-formed match-state file: CR LF lines, the 16 scalar lines in their order with integers
@@ -148,9 +148,9 @@ expect_lines() {  # file, lines that must stand in it
     text "$f" | grep -qxF "$l" || fail "$f does not hold \"$l\": $(text "$f" | head -c 600 | tr '\n' ' ')"
   done
 }
-# Waits up to 4 s for the file to hold the lines (the next autosave), then checks them.
+# Waits for the file to hold the lines (the next autosave), then checks them.
 await_lines() {
-  wait_until 4 holds_lines "$@" || true
+  wait_until "$save_limit" holds_lines "$@" || true
   expect_lines "$@"
 }
 
@@ -180,7 +180,7 @@ for kind in $kinds; do
   case_name="config.db, $(describe data/config.db "$kind")"
   before=$(inode data/config.db)
   start
-  wait_change data/config.db "$before" || fail "no autosave within 3 s"
+  wait_change data/config.db "$before" || fail "no autosave within $save_limit s"
   config_ok
   # Readable: the head of the readable kinds; the rest are the start-up values. The settings
   # file is read as ever.
@@ -209,7 +209,7 @@ for kind in $kinds; do
   before=$(inode data/config.db)
   start
   # The match state is read as ever: the first autosave writes it back.
-  wait_change data/config.db "$before" || fail "no autosave within 3 s"
+  wait_change data/config.db "$before" || fail "no autosave within $save_limit s"
   expect_lines data/config.db "numa1=7" "numb1=9" "ballname1=Bad Team" "A=5|Tom|1|2"
   keep_shot "system-$kind"
   responds
@@ -252,7 +252,7 @@ for kind in $kinds; do
   case_name="team file, $(describe "config/Bad Team.ini" "$kind")"
   before=$(inode data/config.db)
   start
-  wait_change data/config.db "$before" || fail "no autosave within 3 s"
+  wait_change data/config.db "$before" || fail "no autosave within $save_limit s"
   expect_lines data/config.db "ballname1=Bad Team" "A=5|Tom|1|2"
   responds
   # The team manager for the left side chooses its team after a second, reading the bad file;

@@ -13,21 +13,20 @@ matched=0
 checked=0
 start_program
 # The first start writes the default file; the first autosave replaces it.
-wait_until 1 test -f "$file" || true
+eventually test -f "$file" || fail "the first start wrote no $file"
 wait_change "$file" "$(inode "$file")" || fail "the first autosave did not come"
 for n in $(seq 1 "$kills"); do
   if [ "$n" -gt 1 ]; then
     last="$work/last.db"
     before=$(inode "$file")
     start_program
-    if wait_change "$file" "$before"; then
-      checked=$((checked + 1))
-      # The restarted program loaded the last save; its own first save writes that state back.
-      cmp -s "$file" "$last" && matched=$((matched + 1)) || {
-        echo "state after restart $n differs from the last save:"
-        diff <(tr -d '\r' < "$last") <(tr -d '\r' < "$file") | head -n 10 || true
-      }
-    fi
+    wait_change "$file" "$before" || fail "restart $n saved nothing within $save_limit s"
+    checked=$((checked + 1))
+    # The restarted program loaded the last save; its own first save writes that state back.
+    cmp -s "$file" "$last" && matched=$((matched + 1)) || {
+      echo "state after restart $n differs from the last save:"
+      diff <(tr -d '\r' < "$last") <(tr -d '\r' < "$file") | head -n 10 || true
+    }
   fi
   xdotool windowfocus --sync "$console" 2>/dev/null || true
   for _ in 1 2; do xdotool key --window "$console" "${keys[RANDOM % ${#keys[@]}]}"; done
@@ -44,6 +43,5 @@ done
 
 echo "kills: $kills, torn files: $torn, restarts checked: $checked, showing the last save: $matched"
 [ "$torn" -eq 0 ] || fail "$torn torn files"
-[ "$checked" -ge $((kills - 1)) ] || fail "only $checked restarts saved within 3 s"
 [ "$matched" -eq "$checked" ] || fail "$((checked - matched)) restarts did not show the last save"
 echo "ok: no torn file in $kills kills"

@@ -52,15 +52,15 @@ offset() {
   read -r wx wy _ _ < <(geometry "$1")
   echo "$((X - wx)) $((Y - wy))"
 }
-# Waits up to 5 s for the window to carry the point it was pressed at (dx, dy) under the pointer.
+# Waits for the window to carry the point it was pressed at (dx, dy) under the pointer.
 follows() {  # window dx dy
-  local got=""
-  for _ in $(seq 1 100); do
+  got=""
+  under() {
     got=$(offset "$1")
     read -r ox oy <<<"$got"
-    [ "$(abs $((ox - $2)))" -le 1 ] && [ "$(abs $((oy - $3)))" -le 1 ] && return 0
-    sleep 0.05
-  done
+    [ "$(abs $((ox - $2)))" -le 1 ] && [ "$(abs $((oy - $3)))" -le 1 ]
+  }
+  eventually under "$@" && return 0
   echo "the pointer is at $got inside the window, pressed at $2 $3"
   return 1
 }
@@ -81,19 +81,17 @@ drag() {  # what window dx dy sx sy
   read -r x y _ _ < <(geometry "$win")
   echo "ok: $what: 40 quick moves of $sx,$sy, the press point stays under the pointer (window at $x,$y)"
 }
-# Waits up to 5 s for data/system.db to hold the scoreboard's place on the screen.
+# Waits for data/system.db to hold the scoreboard's place on the screen.
 saved_place() {  # what
-  local x y _ l t
+  local x y _
   read -r x y _ _ < <(geometry "$board")
-  for _ in $(seq 1 100); do
+  l="" t=""
+  holds_place() {
     l=$(stored left) t=$(stored top)
-    if [ -n "$l" ] && [ -n "$t" ] && [ "$(abs $((l - x * tpp)))" -lt "$tpp" ] && [ "$(abs $((t - y * tpp)))" -lt "$tpp" ]; then
-      echo "ok: $1: data/system.db holds left=$l top=$t, the place shown"
-      return 0
-    fi
-    sleep 0.05
-  done
-  fail "$1: the scoreboard is at $x,$y px but data/system.db holds left=$l top=$t twips"
+    [ -n "$l" ] && [ -n "$t" ] && [ "$(abs $((l - x * tpp)))" -lt "$tpp" ] && [ "$(abs $((t - y * tpp)))" -lt "$tpp" ]
+  }
+  eventually holds_place || fail "$1: the scoreboard is at $x,$y px but data/system.db holds left=$l top=$t twips"
+  echo "ok: $1: data/system.db holds left=$l top=$t, the place shown"
 }
 
 # A move of the pointer with the button held, waiting for the window to follow.
@@ -163,15 +161,15 @@ late "console" "$console" 150 $((ch - 6))
 read -r cx cy _ _ < <(geometry "$console")
 xdotool mousemove -- $((cx + 539)) $((cy + 79)) click 1
 dialog=""
-for _ in $(seq 1 100); do
+dialog_shown() {
+  local w ww wh
   for w in $({ xdotool search --onlyvisible --name '.' 2>/dev/null || true; }); do
     read -r _ _ ww wh < <(geometry "$w")
     [ "${ww}x$wh" = "385x267" ] && dialog=$w
   done
-  [ -n "$dialog" ] && break
-  sleep 0.05
-done
-[ -n "$dialog" ] || fail "\"屏幕调整\" opened no adjustment dialog"
+  [ -n "$dialog" ]
+}
+eventually dialog_shown || fail "\"屏幕调整\" opened no adjustment dialog"
 run=0
 for spec in "6 6 9 5" "6 6 -11 -4" "6 260 8 -6" "378 260 -7 10" "6 260 12 -3"; do
   run=$((run + 1))

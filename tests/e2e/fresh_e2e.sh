@@ -27,8 +27,8 @@ start_program
 read -r _ _ w h < <(geometry "\$board")
 [ "\${w}x\$h" = 621x454 ] || fail "the scoreboard starts at \${w}x\$h, not 621x454"
 echo "ok: the scoreboard starts at 621x454"
-wait_until 3 test -f data/config.db || fail "no autosave within 3 s"
-wait_until 3 eval 'text data/config.db | grep -qx "ballname1=篮球社团A队"' ||
+eventually test -f data/config.db || fail "no data/config.db after the start"
+wait_until "\$save_limit" eval 'text data/config.db | grep -qx "ballname1=篮球社团A队"' ||
   fail "the match is not the first start's: \$(text data/config.db | head -n 5 | tr '\n' ' ')"
 [ ! -e "config/Used Team.ini" ] || fail "the team library holds the used folder's team"
 echo "ok: the match and the team library are a first start's"

@@ -11,8 +11,9 @@ dir="$(mktemp -d)"
 # shellcheck disable=SC2086  # the options are words of their own
 Xvfb -displayfd 3 $opts -noreset -nolisten tcp 3>"$dir/display" 2>"$dir/log" &
 xpid=$!
-for _ in $(seq 1 200); do
-  [ -s "$dir/display" ] && break
+# Up to 30 s: room for a loaded machine; a server that has not started by then will not.
+end=$(($(date +%s) + 30))
+until [ -s "$dir/display" ] || [ "$(date +%s)" -ge "$end" ]; do
   sleep 0.05
 done
 if [ ! -s "$dir/display" ]; then

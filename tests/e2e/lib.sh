@@ -39,6 +39,10 @@ fail() {
 }
 
 # --- Waiting for a state. ---
+# Every wait ends on the state it waits for. Its limit is one that only a fault exceeds, however
+# loaded or small the machine: a window, a drawing or an answer to an input that has not come in
+# $settle s, a save that has not come in $save_limit s (the autosave runs every second).
+settle=30 save_limit=15
 # Runs the command every 0.05 s until it succeeds, for up to $1 seconds; fails after that.
 wait_until() {
   local end
@@ -49,13 +53,15 @@ wait_until() {
     sleep 0.05
   done
 }
+# Waits for a state that comes in a moment.
+eventually() { wait_until "$settle" "$@"; }
 # The first visible window whose name matches, empty when none.
 first_window() { { xdotool search --onlyvisible --name "$1" 2>/dev/null || true; } | head -n1; }
 window_shown() { [ -n "$(first_window "$1")" ]; }
 window_hidden() { [ -z "$(first_window "$1")" ]; }
-# Waits for a window to show, for it to go. The limits leave room for a loaded machine.
-wait_window() { wait_until 20 window_shown "$1"; }
-wait_gone() { wait_until 10 window_hidden "$1"; }
+# Waits for a window to show, for it to go.
+wait_window() { eventually window_shown "$1"; }
+wait_gone() { eventually window_hidden "$1"; }
 # Waits for a window to show and prints its id.
 find_window() { wait_window "$1" && first_window "$1"; }
 # x y width height of a window on the screen
@@ -70,8 +76,8 @@ geometry_is() { [ "$(geometry "$1")" = "$2" ]; }
 # The inode of a file: every save replaces the file by a rename, so a new inode is a new save.
 inode() { stat -c %i "$1" 2>/dev/null || echo none; }
 inode_changed() { [ "$(inode "$1")" != "$2" ]; }
-# file inode: waits up to 3 s for the next save of the file.
-wait_change() { wait_until 3 inode_changed "$1" "$2"; }
+# file inode: waits for the next save of the file.
+wait_change() { wait_until "$save_limit" inode_changed "$1" "$2"; }
 # A stored file as text (GB18030, CR LF), empty when it is missing.
 text() { tr -d '\r' < "$1" 2>/dev/null | iconv -f GB18030 -t UTF-8 2>/dev/null || true; }
 # A match-state file that is whole: CR LF lines, the 16 scalar lines first and in their order,
@@ -120,12 +126,15 @@ click_twips() {
   read -r wx wy _ _ < <(geometry "$1")
   click_point $((wx + $2 / 15)) $((wy + $3 / 15))
 }
-# Enter on each message box ("提示") that follows an action, until none shows for 1.5 s;
-# prints how many boxes there were.
+# Enter on each message box ("提示") that follows an action: the first N boxes (default 1) are
+# waited for, then any further one until none shows for 1.5 s; prints how many boxes there were.
 box_gone() { [ "$(first_window '^提示$')" != "$1" ]; }
 answer_boxes() {
-  local n=0 quiet=0 last="" box
+  local want="${1:-1}" n=0 quiet=0 last="" box
   while [ "$quiet" -lt 15 ]; do
+    if [ "$n" -lt "$want" ]; then
+      eventually window_shown '^提示$' || break
+    fi
     box=$(first_window '^提示$')
     if [ -z "$box" ]; then
       quiet=$((quiet + 1))

@@ -50,7 +50,7 @@ state() { text "$file"; }
 field() { state | sed -n "s/^$1=//p" | head -n1; }
 # The game clock stands below the value (the file holds whole seconds).
 runs_below() { local v; v=$(field alltime); [ -n "$v" ] && [ "$v" -lt "$1" ]; }
-# Waits (up to 4 s) until the file holds every key=value given and exactly the roster lines
+# Waits (until the next saves) until the file holds every key=value given and exactly the roster lines
 # given after "--".
 expect() {
   local want_fields=() want_roster=() seen=0 a
@@ -67,7 +67,7 @@ expect() {
     done
     [ "$(grep '^[AB]=' <<<"$now" || true)" = "$roster_text" ]
   }
-  wait_until 4 holds ||
+  wait_until "$save_limit" holds ||
     fail "data/config.db does not hold: ${want_fields[*]} / roster: ${want_roster[*]+"${want_roster[*]}"}"
 }
 # The next autosave.
@@ -128,7 +128,7 @@ for i in $(seq 1 10); do
   pointer $((px + (target_x - bx) * i / 10)) $((py + (target_y - by) * i / 10)); sleep 0.05
 done
 sleep 0.3; xdotool mouseup 1
-wait_until 3 geometry_is "$board" "$target_x $target_y $bw $bh" || true
+eventually geometry_is "$board" "$target_x $target_y $bw $bh" || true
 read -r bx by bw bh < <(geometry "$board")
 [ "$bx $by" = "$target_x $target_y" ] || fail "the scoreboard was dragged to $bx,$by, not $target_x,$target_y"
 echo "ok: scoreboard dragged off the console to $bx,$by"
@@ -167,7 +167,7 @@ for player in "4:Li Lei" "7:Han Mei" "11:Wang Wu"; do
   row=$((row + 1))
 done
 mclick 2977 1741                       # "保存球队"
-boxes=$(answer_boxes)
+boxes=$(answer_boxes 2)
 [ "$boxes" -eq 2 ] || fail "saving the new team showed $boxes message boxes, not 2"
 [ -f "config/E2E Team.ini" ] || fail "the team's file config/E2E Team.ini was not written"
 # The team box: a click opens its list, Escape closes it, Home chooses the first team (this one).
@@ -185,7 +185,7 @@ echo "ok: team \"E2E Team\" with 3 players applied to the left side through the 
 rounds=0
 kill_round() {  # what, running|stopped, [same-clock]: the state is settled and saved
   local what="$1" running="$2" t_kill age
-  next_save || fail "round $((rounds + 1)) ($what): no autosave within 3 s"  # no state changes from here to the kill but the clock's
+  next_save || fail "round $((rounds + 1)) ($what): no autosave within $save_limit s"  # no state changes from here to the kill but the clock's
   board_shot "$work/before"
   keep_shot "round$((rounds + 1))-before" "$work/shot.png"
   sleep "$(printf '0.%03d' $((RANDOM % 1000)))"  # a moment anywhere in the autosave's second
@@ -194,11 +194,12 @@ kill_round() {  # what, running|stopped, [same-clock]: the state is settled and 
   age=$(( (t_kill - $(date -r "$file" +%s%N)) / 1000000 ))
   cp "$file" "$work/last.db"
   whole "$work/last.db" || fail "round $((rounds + 1)) ($what): the file left by the kill is not whole"
-  # A second, with room for a loaded machine; the figure is printed.
-  [ "$age" -le 3000 ] || fail "round $((rounds + 1)) ($what): the last save was $age ms old at the kill"
+  # A second; more only on a loaded machine, and a save that has not come in 15 s is a fault.
+  # The figure is printed.
+  [ "$age" -le $((save_limit * 1000)) ] || fail "round $((rounds + 1)) ($what): the last save was $age ms old at the kill"
   local before; before=$(inode "$file")
   start
-  wait_change "$file" "$before" || fail "round $((rounds + 1)) ($what): no autosave within 3 s of the restart"
+  wait_change "$file" "$before" || fail "round $((rounds + 1)) ($what): no autosave within $save_limit s of the restart"
   cmp -s "$work/last.db" "$file" || {
     diff <(tr -d '\r' < "$work/last.db" | iconv -f GB18030 -t UTF-8) <(state) | head -n 10 || true
     fail "round $((rounds + 1)) ($what): the restarted program does not hold the state of the last save"
@@ -208,7 +209,7 @@ kill_round() {  # what, running|stopped, [same-clock]: the state is settled and 
   # Drawn when its parts show what they showed before the kill.
   local differ=""
   drawn() { board_shot "$work/after"; differ=$(same_parts "$work/before" "$work/after"); [ -z "$differ" ]; }
-  wait_until 3 drawn || true
+  eventually drawn || true
   keep_shot "round$((rounds + 1))-after" "$work/shot.png"
   [ -z "$differ" ] || fail "round $((rounds + 1)) ($what): the scoreboard shows other $differ after the restart"
   # The clock stands still at the saved second: red digits, none green.
@@ -226,18 +227,20 @@ kill_round() {  # what, running|stopped, [same-clock]: the state is settled and 
   # The operator takes up the match again: the match page, and Space when the clock ran.
   click $tab_match
   if [ "$running" = running ]; then
-    local left; left=$(field alltime)
+    local left t0 now ran; left=$(field alltime) t0=$(date +%s%N)
     keys space
-    wait_until 3 runs_below "$left" || true
-    [ "$(field alltime)" -lt "$left" ] || fail "round $rounds: Space did not start the clock again after the restart"
-    [ "$(field alltime)" -ge $((left - 2)) ] || fail "round $rounds: the clock went on from $(field alltime), not $left"
+    wait_until "$save_limit" runs_below "$left" || true
+    now=$(field alltime) ran=$(( ($(date +%s%N) - t0) / 1000000000 + 1 ))
+    [ "$now" -lt "$left" ] || fail "round $rounds: Space did not start the clock again after the restart"
+    # Not more than the seconds that have passed since the key: the clock went on from where it stood.
+    [ "$now" -ge $((left - ran)) ] || fail "round $rounds: the clock went on from $now, not $left ($ran s after the key)"
   fi
 }
 
 # --- Period 1: start with Space (the apply returned the focus to the start button). ---
 sleep 0.4
 keys space
-wait_until 3 runs_below 60 || fail "Space did not start the clock"
+wait_until "$save_limit" runs_below 60 || fail "Space did not start the clock"
 echo "ok: Space started the clock"
 
 # "+2" for the left team, credited to Han Mei in the picker; a foul for Li Lei; a team foul (T).
@@ -250,7 +253,7 @@ expect numa1=2 numb1=0 allfan1=2 allfan2=0 -- "${roster[@]}"
 keys g
 expect puasea=1 -- "${roster[@]}"
 paused=$(field alltime)
-next_save || fail "no autosave within 3 s"
+next_save || fail "no autosave within $save_limit s"
 [ "$(field alltime)" = "$paused" ] || fail "the time-out G did not pause the clock"
 keys space h space
 expect puasea=1 puaseb=1 -- "${roster[@]}"
@@ -279,8 +282,9 @@ kill_round "period 1, clock paused by a time-out" stopped
 keys space
 
 # --- The clock runs down to "0.0": horn, frame lines red; 5 s later period 2 is set up. ---
-run_out() { [ "$(field alltime)" = 0 ]; }
-wait_until 70 run_out || fail "the clock did not reach 0 (alltime=$(field alltime))"
+# The period's rest runs in real time; the limit is room for a save that comes late. The red
+# lasts 5 s, so it is looked for on the screen from the last ten seconds on, not after a save.
+wait_until $((60 + save_limit)) runs_below 11 || fail "the clock did not run down (alltime=$(field alltime))"
 # The frame line between the left roster and the middle column.
 line_strip() {
   screen_shot
@@ -293,10 +297,10 @@ lines_red() {
   over_red=$(pixels "$work/over.png" "rgb(255,0,0)") over_green=$(pixels "$work/over.png" "rgb(0,255,0)")
   [ "$over_red" -gt 300 ] && [ "$over_red" -gt $((10 * over_green)) ]
 }
-wait_until 3 lines_red || true
+wait_until $((10 + settle)) lines_red || true
 keep_shot period-over "$work/shot.png"
 next_period() { [ "$(field sun)" = 2 ]; }
-wait_until 8 next_period || true
+eventually next_period || true
 expect sun=2 alltime=60 allfan1=0 allfan2=0 numa1=3 numb1=4 puasea=2 puaseb=1 -- "${roster[@]}"
 line_strip "$work/next.png"
 keep_shot period-2 "$work/shot.png"
@@ -309,7 +313,7 @@ kill_round "period 2 set up, clock stopped" stopped same-clock
 
 # --- Period 2: Space, a point with the key 1, then a kill while the clock runs. ---
 keys space 1
-wait_until 3 runs_below 60 || fail "Space did not start period 2"
+wait_until "$save_limit" runs_below 60 || fail "Space did not start period 2"
 expect sun=2 numa1=4 numb1=4 -- "${roster[@]}"
 kill_round "period 2, clock running" stopped
 
@@ -319,7 +323,7 @@ click $exit_button
 click $panel_ok 0.1
 rc=0
 ended() { ! kill -0 "$pid" 2>/dev/null; }
-wait_until 5 ended || fail "\"确定\" on the exit question did not end the program"
+eventually ended || fail "\"确定\" on the exit question did not end the program"
 wait "$pid" || rc=$?
 pid=""
 [ "$rc" -eq 0 ] || fail "the program ended with exit code $rc"

@@ -50,41 +50,41 @@ export_button="8085 2265"
 start_program
 # The scoreboard stays on top; it is placed off the console, as the hall's LED area is.
 xdotool windowmove "$board" 1150 0
-wait_until 5 geometry_is "$board" "1150 0 621 454" || fail "the scoreboard did not move off the console"
+eventually geometry_is "$board" "1150 0 621 454" || fail "the scoreboard did not move off the console"
 eval "$(xdotool getwindowgeometry --shell "$console")"
-wait_until 5 steady || fail "the console did not settle"
+eventually steady || fail "the console did not settle"
 base=$seen
 
 # The close box asks the exit question and the program keeps running.
 close_box
-wait_until 5 panel_shown || fail "no question after the close box (yellow pixels $base -> $seen)"
+eventually panel_shown || fail "no question after the close box (yellow pixels $base -> $seen)"
 kill -0 "$pid" 2>/dev/null || fail "the close box ended the program"
 window_shown '^2016Trevasco$' || fail "the close box closed the console"
 echo "ok: the close box asks (yellow pixels $base -> $seen) and the program runs on"
 click $cancel_button
-wait_until 5 panel_hidden || fail "取消 did not hide the panel (yellow pixels $seen)"
+eventually panel_hidden || fail "取消 did not hide the panel (yellow pixels $seen)"
 echo "ok: 取消 hides the question"
 
 # "导出数据" writes the report under data/ and offers to open it.
 report="data/篮球社团A队 VS 篮球社团B队-($(date +%Y-%-m-%-d)).txt"
 click $export_button
-wait_until 3 test -f "$report" || fail "no report at $report (data/: $(ls data 2>&1 | tr '\n' ' '))"
+eventually test -f "$report" || fail "no report at $report (data/: $(ls data 2>&1 | tr '\n' ' '))"
 lines=$(grep -c $'\r$' "$report" || true)
 [ "$lines" -eq 22 ] || fail "the report has $lines CR LF lines, not 22"
 head -c 3 "$report" | grep -q $'\xEF\xBB\xBF' && fail "the report starts with a byte-order mark"
 grep -q "号 码   姓   名      犯规   得分 号 码    姓   名       犯规 得分 " "$report" || fail "no roster header in the report"
-wait_until 5 panel_shown || fail "the export did not ask whether to open the report"
+eventually panel_shown || fail "the export did not ask whether to open the report"
 click $cancel_button
-wait_until 5 panel_hidden || fail "取消 did not hide the offer to open the report"
+eventually panel_hidden || fail "取消 did not hide the offer to open the report"
 echo "ok: 导出数据 wrote $report (22 lines) and asked to open it"
 
 # The close box again, then "确定": the program ends with 0 and has saved its settings.
 rm -f data/system.db
 close_box
-wait_until 5 panel_shown || fail "no question after the second close box"
+eventually panel_shown || fail "no question after the second close box"
 click $ok_button
 ended() { ! kill -0 "$pid" 2>/dev/null; }
-wait_until 5 ended || fail "确定 on the exit question did not end the program"
+eventually ended || fail "确定 on the exit question did not end the program"
 rc=0
 wait "$pid" || rc=$?
 pid=""

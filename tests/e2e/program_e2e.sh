@@ -18,7 +18,7 @@ echo "ok: console and scoreboard shown"
 
 # A second start ends at once and opens nothing.
 start=$(date +%s%N)
-timeout 10 ./scoreboard 2>>"$work/program.log" || fail "the second start did not end by itself"
+timeout "$settle" ./scoreboard 2>>"$work/program.log" || fail "the second start did not end by itself"
 elapsed=$(( ($(date +%s%N) - start) / 1000000 ))
 [ "$(windows '^2016Trevasco$')" -eq 1 ] || fail "a second console appeared"
 kill -0 "$first" || fail "the first copy ended"
@@ -48,11 +48,11 @@ before=$(green_pixels)
 spread() { after=$(green_pixels); [ "$after" -gt $((before + 500)) ]; }
 xdotool windowfocus --sync "$console" 2>/dev/null || true
 xdotool key --window "$console" space
-wait_until 5 spread || fail "Space did not start the clock (green pixels $before -> $after)"
+eventually spread || fail "Space did not start the clock (green pixels $before -> $after)"
 echo "ok: Space started the clock (green pixels $before -> $after)"
 cp "$work/shot.png" "${E2E_SHOT:-/dev/null}" 2>/dev/null || true
 
-# The clock counts: its digits change within a few seconds.
+# The clock counts: its digits change.
 clock_shot "$work/clock1.png"
 changed=0
 counted() {
@@ -60,7 +60,7 @@ counted() {
   changed=$(compare -metric AE "$work/clock1.png" "$work/clock2.png" null: 2>&1 || true)
   [ "${changed%% *}" -gt 30 ] 2>/dev/null
 }
-wait_until 3 counted || fail "the clock's digits did not change in 3 s ($changed pixels)"
+eventually counted || fail "the clock's digits did not change ($changed pixels)"
 lit=$(pixels "$work/clock2.png" "rgb(0,255,0)")
 [ "$lit" -gt 200 ] || fail "no running clock digits in the clock box ($lit green pixels)"
 cp "$work/clock2.png" "${E2E_CLOCK_SHOT:-/dev/null}" 2>/dev/null || true

@@ -16,7 +16,7 @@ green_box() {
     -format "%w %h %X %Y" info: | tr -d '+'
 }
 expect_geometry() {  # window, expected "left top width height", what
-  wait_until 5 geometry_is "$1" "$2" || fail "$3: geometry $(geometry "$1"), expected $2"
+  eventually geometry_is "$1" "$2" || fail "$3: geometry $(geometry "$1"), expected $2"
 }
 
 start() {  # folder, extra environment...
@@ -45,7 +45,7 @@ check_run() {
     [ $((gx + gw)) -ge 764 ] && [ $((gy + gh)) -ge 444 ] && [ "$gx" -le 4 ] && [ "$gw" -le 768 ]
   }
   # Laid out again once the new size has come.
-  wait_until 5 fills || fail "$what: the layout does not fill 768 x 448 (frame lines $gb)"
+  eventually fills || fail "$what: the layout does not fill 768 x 448 (frame lines $gb)"
   echo "ok: $what: scoreboard at $(px 7755),$(px 4590) $(px 9315)x$(px 6810), sized to 768x448 by the window system and laid out (lines $gb)"
 }
 

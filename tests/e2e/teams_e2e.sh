@@ -31,13 +31,15 @@ find_buttons() {
       }' | sort -k2,2n -k1,1n)
   [ "${#buttons[@]}" -gt 0 ]
 }
-wait_until 5 find_buttons || true
+eventually find_buttons || true
 [ "${#buttons[@]}" -gt 0 ] || fail "no push buttons found on the settings page"
 manager=""
 for b in "${buttons[@]}"; do
   read -r bx by <<<"$b"
   click_point "$bx" "$by"
   opened() { window_shown '^球队管理' || window_shown '^队员列表$'; }
+  # A probe: a button that opens nothing shows nothing. A window that comes later is modal and
+  # so keeps the next click off the console, and is found then (or after the last button).
   wait_until 1 opened || true
   manager=$(first_window '^球队管理')
   [ -n "$manager" ] && break
@@ -47,11 +49,12 @@ for b in "${buttons[@]}"; do
     wait_gone '^队员列表$' || fail "the player list did not close on 取消"
   fi
 done
+[ -n "$manager" ] || manager=$(find_window '^球队管理') || true
 [ -n "$manager" ] || fail "no button of the settings page opened the team manager (tried ${#buttons[@]})"
 echo "ok: the team manager opened from the console"
 
 # Its controls take input from the first second on; the left side's caption shows then.
-wait_until 3 window_shown '^球队管理>>左边球队设置$' || fail "the caption did not name the left side"
+eventually window_shown '^球队管理>>左边球队设置$' || fail "the caption did not name the left side"
 
 # "新增球队", the name (the focus is in the name box), one player, "保存球队". The pauses below
 # follow inputs whose effect shows nowhere outside the program: it takes each before the next.
@@ -64,7 +67,7 @@ xdotool type --delay 30 "7"
 click_twips "$manager" $((420 + 367)) $((330 + 300 + 135))
 xdotool type --delay 30 "Li Lei"
 click_twips "$manager" $((2430 + 547)) $((1524 + 217))
-boxes=$(answer_boxes)
+boxes=$(answer_boxes 2)
 [ "$boxes" -eq 2 ] || fail "adding a team showed $boxes message boxes, not 2"
 [ -f "config/E2E Team.ini" ] || fail "config/E2E Team.ini was not written"
 grep -q $'^AB=7|Li Lei|0|0\r$' "config/E2E Team.ini" || fail "the roster file lacks its player: $(cat -A "config/E2E Team.ini")"
@@ -85,6 +88,6 @@ wait_gone '^球队管理' || fail "the team manager did not close on the apply"
 echo "ok: the team was applied"
 
 # The autosave runs again after the close; its next tick writes the applied team.
-wait_until 3 grep -qs '^ballname1=E2E Team' data/config.db || fail "data/config.db does not hold the applied team"
+wait_until "$save_limit" grep -qs '^ballname1=E2E Team' data/config.db || fail "data/config.db does not hold the applied team"
 grep -q '^A=7|Li Lei|' data/config.db || fail "data/config.db does not hold the applied player"
 echo "ok: the applied team is in data/config.db"

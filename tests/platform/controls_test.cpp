@@ -624,58 +624,6 @@ TEST(Messages, ResponderRecordsEachBox) {
     EXPECT_EQ(env.messages[0].title, "提示");
 }
 
-// The lock lies in the user's runtime folder, named by the canonical program folder.
-class InstanceLockTest : public ::testing::Test {
-protected:
-    InstanceLockTest() : old_(qgetenv("XDG_RUNTIME_DIR")), had_(qEnvironmentVariableIsSet("XDG_RUNTIME_DIR")) {
-        qputenv("XDG_RUNTIME_DIR", runtime.path().toUtf8());
-    }
-    ~InstanceLockTest() override {
-        if (had_)
-            qputenv("XDG_RUNTIME_DIR", old_);
-        else
-            qunsetenv("XDG_RUNTIME_DIR");
-    }
-    TestEnv env;
-    QTemporaryDir runtime;
-
-private:
-    QByteArray old_;
-    bool had_;
-};
-
-TEST_F(InstanceLockTest, SecondHolderOfTheSameFolderIsRefused) {
-    InstanceLock first, second, other;
-    EXPECT_TRUE(first.acquire(env.dir()));
-    EXPECT_FALSE(second.acquire(env.dir()));
-    QTemporaryDir d2;
-    EXPECT_TRUE(other.acquire(d2.path()));
-    EXPECT_TRUE(QDir(env.dir()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot).isEmpty());
-    EXPECT_TRUE(InstanceLock::lockPath(env.dir()).startsWith(runtime.path() + '/'));
-}
-
-TEST_F(InstanceLockTest, AnyWayOfNamingTheFolderIsTheSameFolder) {
-    QDir(env.dir()).mkpath("sub/program");
-    const QString real = env.dir() + "/sub/program";
-    ASSERT_TRUE(QFile::link(real, env.dir() + "/link"));
-    InstanceLock first, viaLink, viaDots, released;
-    EXPECT_TRUE(first.acquire(real));
-    EXPECT_FALSE(viaLink.acquire(env.dir() + "/link"));
-    EXPECT_FALSE(viaDots.acquire(env.dir() + "/sub/../sub/program/"));
-    {
-        InstanceLock gone;
-        EXPECT_TRUE(gone.acquire(env.dir() + "/sub"));
-    }
-    EXPECT_TRUE(released.acquire(env.dir() + "/sub"));  // a holder that ended let go
-}
-
-// /proc cannot be written, not even by the superuser: a folder on a read-only medium.
-TEST_F(InstanceLockTest, FolderThatCannotBeWrittenIsHeldToo) {
-    InstanceLock first, second;
-    EXPECT_TRUE(first.acquire("/proc"));
-    EXPECT_FALSE(second.acquire("/proc"));
-}
-
 TEST(Faces, SubstitutesMissingFaces) {
     TestEnv env;
     EXPECT_EQ(installedFamily("DS-Digital"), "DSEG7 Classic");

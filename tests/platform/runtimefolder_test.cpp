@@ -9,7 +9,6 @@
 #include <unistd.h>
 
 #include "platform/services.h"
-#include "support/testenv.h"
 
 using namespace platform;
 
@@ -41,8 +40,8 @@ private:
 };
 }  // namespace
 
-// A session without a usable runtime folder: the lock goes to a private folder under the
-// temporary folder (its own TMPDIR here), and nothing is printed.
+// A session without a usable runtime folder gets a private folder under the temporary folder
+// (its own TMPDIR here) for Qt's own lookups, and nothing is printed.
 struct RuntimeCase {
     const char* name;
     bool set;
@@ -59,7 +58,6 @@ protected:
     ~NoRuntimeFolder() override { qInstallMessageHandler(previous_); }
     QString own() const { return QDir::tempPath() + "/runtime-" + QString::number(::getuid()); }
 
-    TestEnv env;
     QTemporaryDir tmp;
 
 private:
@@ -72,20 +70,14 @@ private:
     QtMessageHandler previous_ = nullptr;
 };
 
-TEST_P(NoRuntimeFolder, LockLiesInAPrivateFolderAndNothingIsPrinted) {
+TEST_P(NoRuntimeFolder, QtFindsAPrivateFolderQuietly) {
     ASSERT_EQ(QDir::tempPath().toStdString(), QDir(tmp.path()).canonicalPath().toStdString());
-    InstanceLock first, second;
-    EXPECT_TRUE(first.acquire(env.dir()));
-    EXPECT_FALSE(second.acquire(env.dir()));
-    EXPECT_EQ(QFileInfo(InstanceLock::lockPath(env.dir())).path().toStdString(), own().toStdString());
+    prepareRuntimeFolder();
+    EXPECT_EQ(qgetenv("XDG_RUNTIME_DIR").toStdString(), own().toStdString());
     struct stat st {};
     ASSERT_EQ(::stat(QFile::encodeName(own()).constData(), &st), 0);
     EXPECT_EQ(st.st_mode & 0777, 0700u);
-    // Prepared for Qt's own lookups at the start: they find the same folder, quietly.
-    prepareRuntimeFolder();
-    EXPECT_EQ(qgetenv("XDG_RUNTIME_DIR").toStdString(), own().toStdString());
     EXPECT_EQ(QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation).toStdString(), own().toStdString());
-    EXPECT_EQ(QFileInfo(InstanceLock::lockPath(env.dir())).path().toStdString(), own().toStdString());
     EXPECT_EQ(g_messages.join('\n').toStdString(), "");
 }
 
@@ -94,21 +86,16 @@ INSTANTIATE_TEST_SUITE_P(Sessions, NoRuntimeFolder,
                                            RuntimeCase{"missing", true, "@"}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-// A link of that name planted by someone else is not followed: the lock goes beside it.
+// A link of that name planted by someone else is not taken for the private folder.
 TEST(RuntimeFolderTaken, LinkInItsPlaceIsNotUsed) {
-    TestEnv env;
     QTemporaryDir tmp, elsewhere;
     const QByteArray tmpValue = tmp.path().toUtf8();
     EnvValue tmpEnv("TMPDIR", &tmpValue);
     EnvValue runtimeEnv("XDG_RUNTIME_DIR", nullptr);
     ASSERT_TRUE(QFile::link(elsewhere.path(), QDir::tempPath() + "/runtime-" + QString::number(::getuid())));
-    InstanceLock first, second;
-    EXPECT_TRUE(first.acquire(env.dir()));
-    EXPECT_FALSE(second.acquire(env.dir()));
-    EXPECT_EQ(QFileInfo(InstanceLock::lockPath(env.dir())).path().toStdString(), QDir::tempPath().toStdString());
-    EXPECT_TRUE(QDir(elsewhere.path()).isEmpty());
     prepareRuntimeFolder();
     EXPECT_FALSE(qEnvironmentVariableIsSet("XDG_RUNTIME_DIR"));
+    EXPECT_TRUE(QDir(elsewhere.path()).isEmpty());
 }
 
 TEST(RuntimeFolderSet, UsableFolderIsKept) {
@@ -117,5 +104,4 @@ TEST(RuntimeFolderSet, UsableFolderIsKept) {
     EnvValue runtimeEnv("XDG_RUNTIME_DIR", &value);
     prepareRuntimeFolder();
     EXPECT_EQ(qgetenv("XDG_RUNTIME_DIR").toStdString(), value.toStdString());
-    EXPECT_EQ(QFileInfo(InstanceLock::lockPath(runtime.path())).path().toStdString(), runtime.path().toStdString());
 }
