@@ -357,7 +357,7 @@ TEST_F(Hotkeys, FocusOnlyInputsAndTimer9) {
     EXPECT_TRUE(fr().OK->hasFocus());
     for (platform::Control* c : std::vector<platform::Control*>{fr().F1, fr().F2, fr().F3, fr().F8}) {
         fr().Text1->focus();
-        QTest::mouseClick(c, Qt::LeftButton, Qt::NoModifier, QPoint(2, 2));
+        QTest::mouseClick(c->widget(), Qt::LeftButton, Qt::NoModifier, QPoint(2, 2));
         EXPECT_TRUE(fr().OK->hasFocus());
     }
     fr().Text1->focus();

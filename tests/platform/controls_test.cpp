@@ -584,7 +584,8 @@ TEST(Controls, FindingControlsByTypeIsExact) {
     EXPECT_EQ(w.findChildren<Label*>().size(), 2);
     EXPECT_EQ(w.findChildren<Frame*>().size(), 2);
     EXPECT_EQ(w.findChildren<Shape*>().size(), 1);
-    EXPECT_EQ(w.findChildren<Control*>().size(), 7);
+    const auto widgets = w.findChildren<QWidget*>();
+    EXPECT_EQ(std::count_if(widgets.begin(), widgets.end(), [](QWidget* c) { return dynamic_cast<Control*>(c); }), 7);
     EXPECT_EQ(qobject_cast<Label*>(static_cast<QWidget*>(&s)), nullptr);
     EXPECT_STREQ(l.metaObject()->className(), "platform::Label");
 }
