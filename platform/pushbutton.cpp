@@ -1,47 +1,11 @@
 #include "pushbutton.h"
 
-#include <QAbstractButton>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPointer>
 
 namespace platform {
-
-// The face as the program paints it. Its control takes the mouse, the keys and the focus; the
-// face follows the control's focus (its focus proxy) and stands for the button to accessibility,
-// whose press action clicks it.
-class PushButton::Face : public QAbstractButton {
-public:
-    explicit Face(PushButton* owner) : QAbstractButton(owner), owner_(owner) {
-        setAttribute(Qt::WA_TransparentForMouseEvents);
-        setFocusPolicy(Qt::NoFocus);
-        setFocusProxy(owner);
-        QObject::connect(this, &QAbstractButton::clicked, owner, [owner] { owner->click(); });
-    }
-
-protected:
-    void paintEvent(QPaintEvent*) override {
-        const PushButton& b = *owner_;
-        QPainter p(this);
-        const QRect r = rect();
-        p.fillRect(r, b.pressed_ ? b.back_.darker(115) : b.back_);
-        p.setPen(QColor(0x70, 0x70, 0x70));
-        p.drawRect(r.adjusted(0, 0, -1, -1));
-        p.setFont(qtFont(b.font_));
-        p.setPen(b.enabled_ ? b.fore_ : QColor(0xA0, 0xA0, 0xA0));
-        p.drawText(r, Qt::AlignCenter, b.caption_);
-        if (b.hasFocus()) {
-            QPen dot(QColor(0x40, 0x40, 0x40));
-            dot.setStyle(Qt::DotLine);
-            p.setPen(dot);
-            p.drawRect(r.adjusted(3, 3, -4, -4));
-        }
-    }
-
-private:
-    PushButton* owner_;
-};
 
 namespace {
 // The caption as a button text: an ampersand is no mnemonic, it makes no shortcut.
@@ -54,15 +18,16 @@ QString plainButtonText(const QString& c) {
 PushButton::PushButton(QWidget* parent, const QString& caption) : ControlOf(parent), caption_(caption) {
     setFocusPolicy(Qt::StrongFocus);
     font_ = Font{QStringLiteral("Tahoma"), 8.25f, false, false};
-    face_ = new Face(this);
-    face_->setText(plainButtonText(caption_));
+    setText(plainButtonText(caption_));
+    // What the press action of accessibility does.
+    QObject::connect(this, &QAbstractButton::clicked, this, [this] { click(); });
     lookChanged();
     applyGeometry();
 }
 void PushButton::setCaption(const QString& c) {
     caption_ = c;
-    face_->setText(plainButtonText(c));
-    face_->update();
+    setText(plainButtonText(c));
+    update();
 }
 PushButton* button(QWidget* parent, const QString& caption, float l, float t, float w, float h, const QColor& back) {
     auto* b = new PushButton(parent, caption);
@@ -75,20 +40,35 @@ void PushButton::click() {
     const auto run = onClick;  // the click may close and destroy the dialog the button is on
     run();
 }
-void PushButton::lookChanged() {
-    ControlOf::lookChanged();
-    if (face_) face_->update();
+bool PushButton::event(QEvent* e) {
+    // A disabled Qt button keeps the mouse events it is sent; ours passes them on to its
+    // container, as any disabled widget does.
+    if (!isEnabled() && (e->isPointerEvent() || e->isSinglePointEvent() || e->type() == QEvent::ContextMenu))
+        return QWidget::event(e);
+    return ControlOf::event(e);
 }
-void PushButton::applyGeometry() {
-    ControlOf::applyGeometry();
-    if (face_) face_->setGeometry(rect());
+void PushButton::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    const QRect r = rect();
+    p.fillRect(r, pressed_ ? back_.darker(115) : back_);
+    p.setPen(QColor(0x70, 0x70, 0x70));
+    p.drawRect(r.adjusted(0, 0, -1, -1));
+    p.setFont(qtFont(font_));
+    p.setPen(enabled_ ? fore_ : QColor(0xA0, 0xA0, 0xA0));
+    p.drawText(r, Qt::AlignCenter, caption_);
+    if (hasFocus()) {
+        QPen dot(QColor(0x40, 0x40, 0x40));
+        dot.setStyle(Qt::DotLine);
+        p.setPen(dot);
+        p.drawRect(r.adjusted(3, 3, -4, -4));
+    }
 }
 void PushButton::mousePressEvent(QMouseEvent* e) {
     QPointer<PushButton> self(this);
     ControlOf::mousePressEvent(e);
     if (self && e->button() == Qt::LeftButton) {
         pressed_ = true;
-        face_->setDown(true);
+        setDown(true);
         setFocus(Qt::MouseFocusReason);
     }
 }
@@ -98,7 +78,7 @@ void PushButton::mouseReleaseEvent(QMouseEvent* e) {
     if (!self || e->button() != Qt::LeftButton) return;
     const bool was = pressed_;
     pressed_ = false;
-    face_->setDown(false);
+    setDown(false);
     if (was && rect().contains(e->position().toPoint())) click();
 }
 void PushButton::keyPressEvent(QKeyEvent* e) {

@@ -1,12 +1,14 @@
 #pragma once
+#include <QPushButton>
+
 #include "control.h"
 
 namespace platform {
 
 // A push button: clicks on a left-button release inside, on Enter key-down and on Space key-up.
-// Ours because a Qt button clicks on Space-up only after a Space-down, on Enter only as a default;
-// a QAbstractButton inside paints the face and is the button accessibility sees.
-class PushButton : public ControlOf<QWidget> {
+// Its own mouse and key handlers because a Qt button clicks on Space-up only after a Space-down,
+// on Enter only as a default; it paints its own face, in its own colours.
+class PushButton : public ControlOf<QPushButton> {
     Q_OBJECT
 public:
     explicit PushButton(QWidget* parent, const QString& caption = {});
@@ -16,18 +18,16 @@ public:
     void click();  // what the operator's click does
 
 protected:
-    void lookChanged() override;
-    void applyGeometry() override;
+    bool event(QEvent* e) override;
+    void paintEvent(QPaintEvent*) override;
     void mousePressEvent(QMouseEvent* e) override;
     void mouseReleaseEvent(QMouseEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
     void keyReleaseEvent(QKeyEvent* e) override;
 
 private:
-    class Face;
     QString caption_;
     bool pressed_ = false;  // the left button went down on it and is not up yet
-    Face* face_ = nullptr;
 };
 
 // A push button at its design place, in twips inside its container; a valid back colour paints

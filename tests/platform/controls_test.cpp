@@ -164,9 +164,7 @@ TEST(PushButton, MouseHandlersSeeTheWindowSystemsPressAndRelease) {
 namespace {
 QAccessibleInterface* accessibleButton(QWidget& w) {
     QAccessibleInterface* control = QAccessible::queryAccessibleInterface(&w);
-    for (int i = 0; control && i < control->childCount(); ++i)
-        if (control->child(i)->role() == QAccessible::Button) return control->child(i);
-    return nullptr;
+    return control && control->role() == QAccessible::Button ? control : nullptr;
 }
 }  // namespace
 
