@@ -60,41 +60,41 @@ public:
 };
 
 TextBox::TextBox(QWidget* parent, const QString& text)
-    : ControlOf(parent), edit_(new QLineEdit(this)), filter_(new InputFilter(edit_)) {
+    : ControlOf(parent, Sight::First), filter_(new InputFilter(this)) {
     back_ = Qt::white;
-    setFocusProxy(edit_);
-    adopt(edit_);
-    edit_->setText(text);
-    filter_->held = edit_->text();
-    edit_->setValidator(filter_);
-    QObject::connect(edit_, &QLineEdit::textChanged, [this] {
-        if (edit_->text() == filter_->held) return;  // no change (an input refused whole)
-        filter_->held = edit_->text();
+    QLineEdit::setText(text);
+    filter_->held = QLineEdit::text();
+    setValidator(filter_);
+    QObject::connect(this, &QLineEdit::textChanged, this, [this] {
+        if (QLineEdit::text() == filter_->held) return;  // no change (an input refused whole)
+        filter_->held = QLineEdit::text();
         if (onChange) onChange();
     });
     lookChanged();
     applyGeometry();
 }
 
-bool TextBox::eventFilter(QObject* o, QEvent* e) {
-    if (ControlOf::eventFilter(o, e)) return true;
-    if (o != edit_ || e->type() != QEvent::KeyPress || !digitFilter_) return false;
-    // A key whose character the filter does not keep is dropped, as a key-press handler drops
-    // it: the box and its selection stay as they are. Delete types no character, nor does a key
-    // with Control held (Ctrl+V pastes, and the paste is filtered as it goes in).
-    const auto* k = static_cast<QKeyEvent*>(e);
-    if (k->modifiers() & (Qt::ControlModifier | Qt::MetaModifier)) return false;
-    const QString t = k->text();
-    return !t.isEmpty() && t.at(0).unicode() != 127 && !digitFilterKeeps(t.at(0).unicode());
+bool TextBox::event(QEvent* e) {
+    if (preview(e)) return true;
+    if (e->type() == QEvent::KeyPress && digitFilter_) {
+        // A key whose character the filter does not keep is dropped, as a key-press handler
+        // drops it: the box and its selection stay as they are. Delete types no character, nor
+        // does a key with Control held (Ctrl+V pastes, and the paste is filtered as it goes in).
+        const auto* k = static_cast<QKeyEvent*>(e);
+        const QString t = k->text();
+        if (!(k->modifiers() & (Qt::ControlModifier | Qt::MetaModifier)) && !t.isEmpty() &&
+            t.at(0).unicode() != 127 && !digitFilterKeeps(t.at(0).unicode()))
+            return true;
+    }
+    return QLineEdit::event(e);
 }
 
-QString TextBox::text() const { return edit_->text(); }
 void TextBox::setText(const QString& t) {
     const bool outer = filter_->program;
     filter_->program = true;  // the program's text is kept whole
-    edit_->setText(t);
+    QLineEdit::setText(t);
     filter_->program = outer;
-    filter_->held = edit_->text();
+    filter_->held = QLineEdit::text();
 }
 void TextBox::setMaxLength(int n) {
     maxLength_ = n;
@@ -103,24 +103,19 @@ void TextBox::setMaxLength(int n) {
 void TextBox::setDigitFilter(bool on) {
     digitFilter_ = on;
     filter_->digits = on;
-    edit_->setAttribute(Qt::WA_InputMethodEnabled, !on);  // no composed characters either
+    setAttribute(Qt::WA_InputMethodEnabled, !on);  // no composed characters either
 }
 void TextBox::setLocked(bool l) {
     locked_ = l;
-    edit_->setReadOnly(l);  // which sets the input-method attribute anew
-    if (digitFilter_) edit_->setAttribute(Qt::WA_InputMethodEnabled, false);
+    setReadOnly(l);  // which sets the input-method attribute anew
+    if (digitFilter_) setAttribute(Qt::WA_InputMethodEnabled, false);
 }
 void TextBox::setAlignment(Align a) {
-    edit_->setAlignment(a == Align::Left ? Qt::AlignLeft : a == Align::Right ? Qt::AlignRight : Qt::AlignHCenter);
+    QLineEdit::setAlignment(a == Align::Left ? Qt::AlignLeft : a == Align::Right ? Qt::AlignRight : Qt::AlignHCenter);
 }
-void TextBox::selectAll() { edit_->selectAll(); }
 void TextBox::lookChanged() {
     ControlOf::lookChanged();
-    applyLook(edit_);
-}
-void TextBox::applyGeometry() {
-    ControlOf::applyGeometry();
-    if (edit_) edit_->setGeometry(rect());
+    applyLook(this);
 }
 
 }  // namespace platform

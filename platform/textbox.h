@@ -1,7 +1,7 @@
 #pragma once
-#include "control.h"
+#include <QLineEdit>
 
-class QLineEdit;
+#include "control.h"
 
 namespace platform {
 
@@ -11,11 +11,10 @@ inline bool digitFilterKeeps(int code) { return code >= 0 && code <= 57; }
 
 class InputFilter;
 
-class TextBox : public ControlOf<QWidget> {
+class TextBox : public ControlOf<QLineEdit> {
     Q_OBJECT
 public:
     explicit TextBox(QWidget* parent, const QString& text = {});
-    QString text() const;
     void setText(const QString& t);  // runs onChange when the text changes
     int maxLength() const { return maxLength_; }
     void setMaxLength(int n);        // 0: no limit; binds typing and pasting only
@@ -26,17 +25,13 @@ public:
     bool locked() const { return locked_; }
     void setLocked(bool l);
     void setAlignment(Align a);
-    void selectAll();
-    QLineEdit* edit() const { return edit_; }
     std::function<void()> onChange;
 
 protected:
     void lookChanged() override;
-    void applyGeometry() override;
-    bool eventFilter(QObject* o, QEvent* e) override;
+    bool event(QEvent* e) override;
 
 private:
-    QLineEdit* edit_;
     InputFilter* filter_;
     int maxLength_ = 0;
     bool digitFilter_ = false;

@@ -232,8 +232,8 @@ TEST(KeyPreview, KeyAsciiZeroStopsTyping) {
     };
     w.show();
     t.focus();
-    ASSERT_EQ(w.focusWidget(), static_cast<QWidget*>(t.edit()));
-    QTest::keyClicks(t.edit(), "1a2");
+    ASSERT_EQ(w.focusWidget(), static_cast<QWidget*>(&t));
+    QTest::keyClicks(&t, "1a2");
     EXPECT_EQ(t.text(), "12");
 }
 
@@ -259,10 +259,10 @@ TEST_P(TextBoxInput, DigitFilterAndTypingLimit) {
     t.setText(QString::fromUtf8(c.start));
     w.show();
     t.focus();
-    t.edit()->end(false);
-    QTest::keyClicks(t.edit(), QString::fromUtf8(c.typed));
-    t.edit()->end(false);
-    t.edit()->insert(QString::fromUtf8(c.paste));  // what a paste inserts
+    t.end(false);
+    QTest::keyClicks(&t, QString::fromUtf8(c.typed));
+    t.end(false);
+    t.insert(QString::fromUtf8(c.paste));  // what a paste inserts
     EXPECT_EQ(t.text(), QString::fromUtf8(c.expected));
 }
 INSTANTIATE_TEST_SUITE_P(Cases, TextBoxInput,
@@ -306,13 +306,13 @@ TEST_P(DigitFilterOver, NothingItDoesNotKeepGetsIn) {
     t.onChange = [&] { ++changes; };
     w.show();
     t.focus();
-    t.edit()->setSelection(c.selFrom, c.selLength);
-    putIn(t.edit(), c.way, QString::fromUtf8(c.input));
+    t.setSelection(c.selFrom, c.selLength);
+    putIn(&t, c.way, QString::fromUtf8(c.input));
     EXPECT_EQ(t.text().toStdString(), c.expected);
     if (std::string(c.expected) == c.start) {
         EXPECT_EQ(changes, 0);  // refused whole: no change event
         if (c.way == Way::Typed) {  // a dropped key leaves the selection too
-            EXPECT_EQ(t.edit()->selectedText().toStdString(),
+            EXPECT_EQ(t.selectedText().toStdString(),
                       QString::fromUtf8(c.start).mid(c.selFrom, c.selLength).toStdString());
         }
     }
@@ -344,8 +344,8 @@ TEST(TextBox, DeleteEditsInAFilteredBox) {
     t.setText("123");
     w.show();
     t.focus();
-    t.edit()->home(false);
-    QTest::keyClick(t.edit(), Qt::Key_Delete);
+    t.home(false);
+    QTest::keyClick(&t, Qt::Key_Delete);
     EXPECT_EQ(t.text(), "23");
 }
 
@@ -707,13 +707,13 @@ TEST(TextBox, DigitFilterHoldsAfterAnUndo) {
     t.setText("ab");
     w.show();
     t.focus();
-    t.edit()->setSelection(1, 1);
-    QTest::keyClick(t.edit(), '1');
+    t.setSelection(1, 1);
+    QTest::keyClick(&t, '1');
     ASSERT_EQ(t.text().toStdString(), "a1");
-    QTest::keyClick(t.edit(), Qt::Key_Z, Qt::ControlModifier);
+    QTest::keyClick(&t, Qt::Key_Z, Qt::ControlModifier);
     for (Way way : {Way::Typed, Way::Pasted, Way::Composed}) {
-        t.edit()->selectAll();
-        putIn(t.edit(), way, "x");
+        t.selectAll();
+        putIn(&t, way, "x");
         EXPECT_FALSE(t.text().contains('x')) << t.text().toStdString();
     }
 }
