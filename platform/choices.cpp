@@ -1,20 +1,17 @@
 #include "choices.h"
 
 #include <QButtonGroup>
-#include <QCheckBox>
-#include <QComboBox>
 #include <QDir>
 #include <QKeyEvent>
-#include <QListWidget>
 #include <QMouseEvent>
-#include <QRadioButton>
 
 namespace platform {
 
-CheckBox::CheckBox(QWidget* parent, const QString& caption) : ControlOf(parent), box_(new QCheckBox(caption, this)) {
-    setFocusProxy(box_);
-    adopt(box_);
-    QObject::connect(box_, &QCheckBox::clicked, [this](bool on) {
+// ---- CheckBox ----
+
+CheckBox::CheckBox(QWidget* parent, const QString& caption) : ControlOf(parent, Sight::First) {
+    setText(caption);
+    QObject::connect(this, &QCheckBox::clicked, this, [this](bool on) {
         value_ = on ? 1 : 0;
         if (onClick) onClick();
     });
@@ -26,59 +23,25 @@ void CheckBox::setValue(int v) {
     v = v ? 1 : 0;
     if (v == value_) return;
     value_ = v;
-    box_->setChecked(v == 1);
+    setChecked(v == 1);
     if (onClick) onClick();
 }
-QString CheckBox::caption() const { return box_->text(); }
-void CheckBox::setCaption(const QString& c) { box_->setText(c); }
 void CheckBox::lookChanged() {
     ControlOf::lookChanged();
-    applyLook(box_);
-    box_->setAutoFillBackground(!transparent_);
-}
-void CheckBox::applyGeometry() {
-    ControlOf::applyGeometry();
-    if (box_) box_->setGeometry(rect());
+    applyLook(this);
+    setAutoFillBackground(!transparent_);
 }
 
 // ---- OptionButton ----
 
-namespace {
-// An option of a group that keeps the keys of an option alone: Tab reaches every option and the
-// arrow keys move the focus along the tab order, choosing nothing (in a group Tab would reach
-// only the chosen option and an arrow key would choose the neighbouring one).
-class OptionRadio : public QRadioButton {
-public:
-    using QRadioButton::QRadioButton;
-
-protected:
-    void focusInEvent(QFocusEvent* e) override {
-        QRadioButton::focusInEvent(e);  // takes the tab stop from the other options of the group
-        if (group())
-            for (QAbstractButton* b : group()->buttons()) b->setFocusPolicy(Qt::FocusPolicy(b->focusPolicy() | Qt::TabFocus));
-    }
-    void keyPressEvent(QKeyEvent* e) override {
-        switch (e->key()) {
-            case Qt::Key_Left:
-            case Qt::Key_Up: focusNextPrevChild(false); return;
-            case Qt::Key_Right:
-            case Qt::Key_Down: focusNextPrevChild(true); return;
-            default: QRadioButton::keyPressEvent(e);
-        }
-    }
-};
-}  // namespace
-
-OptionButton::OptionButton(QWidget* parent, const QString& caption)
-    : ControlOf(parent), radio_(new OptionRadio(caption, this)) {
-    radio_->setAutoExclusive(false);  // the radio buttons sit in controls of their own: the group excludes
-    if (QButtonGroup* g = group()) g->addButton(radio_);
-    setFocusProxy(radio_);
-    adopt(radio_);
-    QObject::connect(radio_, &QRadioButton::toggled, [this](bool on) {
+OptionButton::OptionButton(QWidget* parent, const QString& caption) : ControlOf(parent, Sight::First) {
+    setText(caption);
+    setAutoExclusive(false);  // the options of a container are siblings of other controls: the group excludes
+    if (QButtonGroup* g = containerGroup()) g->addButton(this);
+    QObject::connect(this, &QRadioButton::toggled, this, [this](bool on) {
         if (!on) value_ = false;  // another option of the group was chosen
     });
-    QObject::connect(radio_, &QRadioButton::clicked, [this] {
+    QObject::connect(this, &QRadioButton::clicked, this, [this] {
         if (!value_) {
             setValue(true);
             return;
@@ -92,7 +55,7 @@ OptionButton::OptionButton(QWidget* parent, const QString& caption)
     applyGeometry();
 }
 
-QButtonGroup* OptionButton::group() const {
+QButtonGroup* OptionButton::containerGroup() const {
     QWidget* box = parentWidget();
     if (!box) return nullptr;
     static const QString name = QStringLiteral("platform::OptionButton group");
@@ -104,39 +67,46 @@ QButtonGroup* OptionButton::group() const {
     return g;
 }
 
+void OptionButton::focusInEvent(QFocusEvent* e) {
+    ControlOf::focusInEvent(e);  // takes the tab stop from the other options of the group
+    if (group())
+        for (QAbstractButton* b : group()->buttons()) b->setFocusPolicy(Qt::FocusPolicy(b->focusPolicy() | Qt::TabFocus));
+}
+void OptionButton::keyPressEvent(QKeyEvent* e) {
+    switch (e->key()) {
+        case Qt::Key_Left:
+        case Qt::Key_Up: focusNextPrevChild(false); return;
+        case Qt::Key_Right:
+        case Qt::Key_Down: focusNextPrevChild(true); return;
+        default: ControlOf::keyPressEvent(e);
+    }
+}
+
 void OptionButton::setValue(bool v) {
     const bool change = v != value_;
     value_ = v;
     if (v) {
-        radio_->setChecked(true);  // the group clears the option chosen before
-    } else if (radio_->isChecked()) {
+        setChecked(true);  // the group clears the option chosen before
+    } else if (isChecked()) {
         // An exclusive group keeps its chosen button checked: no option is chosen now.
-        QButtonGroup* g = radio_->group();
+        QButtonGroup* g = group();
         if (g) g->setExclusive(false);
-        radio_->setChecked(false);
+        setChecked(false);
         if (g) g->setExclusive(true);
     }
     if (change && v && onClick) onClick();
 }
-QString OptionButton::caption() const { return radio_->text(); }
-void OptionButton::setCaption(const QString& c) { radio_->setText(c); }
 void OptionButton::lookChanged() {
     ControlOf::lookChanged();
-    applyLook(radio_);
-    radio_->setAutoFillBackground(!transparent_);
-}
-void OptionButton::applyGeometry() {
-    ControlOf::applyGeometry();
-    if (radio_) radio_->setGeometry(rect());
+    applyLook(this);
+    setAutoFillBackground(!transparent_);
 }
 
 // ---- ComboBox ----
 
-ComboBox::ComboBox(QWidget* parent) : ControlOf(parent), combo_(new QComboBox(this)) {
+ComboBox::ComboBox(QWidget* parent) : ControlOf(parent, Sight::First) {
     back_ = Qt::white;
-    setFocusProxy(combo_);
-    adopt(combo_);
-    QObject::connect(combo_, &QComboBox::activated, [this](int) {
+    QObject::connect(this, &QComboBox::activated, this, [this](int) {
         if (!quiet_ && onClick) onClick();
     });
     lookChanged();
@@ -145,62 +115,51 @@ ComboBox::ComboBox(QWidget* parent) : ControlOf(parent), combo_(new QComboBox(th
 
 void ComboBox::addItem(const QString& s) {
     quiet_ = true;
-    const bool none = combo_->currentIndex() < 0;
-    combo_->addItem(s);
-    if (none) combo_->setCurrentIndex(-1);  // adding an item selects nothing
+    const bool none = currentIndex() < 0;
+    QComboBox::addItem(s);
+    if (none) setCurrentIndex(-1);  // adding an item selects nothing
     quiet_ = false;
 }
 void ComboBox::clear() {
     quiet_ = true;
-    combo_->clear();
+    QComboBox::clear();
     quiet_ = false;
 }
-int ComboBox::listCount() const { return combo_->count(); }
-QString ComboBox::list(int i) const { return combo_->itemText(i); }
-int ComboBox::listIndex() const { return combo_->currentIndex(); }
 void ComboBox::setListIndex(int i) {
-    if (i < -1 || i >= combo_->count()) return;
+    if (i < -1 || i >= count()) return;
     quiet_ = true;
-    combo_->setCurrentIndex(i);
+    setCurrentIndex(i);
     quiet_ = false;
     if (onClick) onClick();
 }
-QString ComboBox::text() const { return combo_->currentIndex() < 0 ? QString() : combo_->currentText(); }
+QString ComboBox::text() const { return currentIndex() < 0 ? QString() : currentText(); }
 void ComboBox::setText(const QString& t) {
-    const int i = combo_->findText(t, Qt::MatchExactly);
+    const int i = findText(t, Qt::MatchExactly);
     if (i >= 0) setListIndex(i);  // a text that is no item is refused
 }
 void ComboBox::lookChanged() {
     ControlOf::lookChanged();
-    applyLook(combo_);
-}
-void ComboBox::applyGeometry() {
-    ControlOf::applyGeometry();
-    if (combo_) combo_->setGeometry(rect());
+    applyLook(this);
 }
 
-FileList::FileList(QWidget* parent) : ControlOf(parent), list_(new QListWidget(this)) {
+// ---- FileList ----
+
+FileList::FileList(QWidget* parent) : ControlOf(parent, Sight::First) {
     back_ = Qt::white;
-    setFocusProxy(list_);
-    adopt(list_);
-    QObject::connect(list_, &QListWidget::currentRowChanged, [this](int) {
+    QObject::connect(this, &QListWidget::currentRowChanged, this, [this](int) {
         if (!quiet_ && onClick) onClick();
     });
     // A click on the entry that is chosen already changes no row, and is a click all the same.
-    list_->viewport()->installEventFilter(this);
-    QObject::connect(list_, &QListWidget::clicked, [this](const QModelIndex& i) {
+    QObject::connect(this, &QListWidget::clicked, this, [this](const QModelIndex& i) {
         if (i.row() == rowAtPress_ && !quiet_ && onClick) onClick();
     });
     lookChanged();
     applyGeometry();
 }
-bool FileList::eventFilter(QObject* o, QEvent* e) {
-    if (o == list_->viewport()) {
-        if (e->type() == QEvent::MouseButtonPress)
-            rowAtPress_ = static_cast<QMouseEvent*>(e)->button() == Qt::LeftButton ? list_->currentRow() : -2;
-        return false;
-    }
-    return ControlOf::eventFilter(o, e);
+void FileList::mousePressEvent(QMouseEvent* e) {
+    // Only the presses on the entries come here (the list's viewport passes them on).
+    rowAtPress_ = e->button() == Qt::LeftButton ? currentRow() : -2;
+    ControlOf::mousePressEvent(e);
 }
 void FileList::setPath(const QString& p) {
     path_ = p;
@@ -212,32 +171,26 @@ void FileList::setPattern(const QString& p) {
 }
 void FileList::refresh() {
     quiet_ = true;
-    list_->clear();
+    QListWidget::clear();
     const QStringList names =
         QDir(path_).entryList(pattern_.split(';', Qt::SkipEmptyParts), QDir::Files | QDir::CaseSensitive,
                               QDir::Name | QDir::IgnoreCase);
-    list_->addItems(names);
-    list_->setCurrentRow(-1);
+    addItems(names);
+    setCurrentRow(-1);
     quiet_ = false;
 }
-int FileList::listCount() const { return list_->count(); }
 QString FileList::list(int i) const {
-    auto* it = list_->item(i);
+    auto* it = item(i);
     return it ? it->text() : QString();
 }
-int FileList::listIndex() const { return list_->currentRow(); }
 void FileList::setListIndex(int i) {
-    if (i < -1 || i >= list_->count()) return;
-    list_->setCurrentRow(i);
+    if (i < -1 || i >= count()) return;
+    setCurrentRow(i);
 }
 QString FileList::fileName() const { return list(listIndex()); }
 void FileList::lookChanged() {
     ControlOf::lookChanged();
-    applyLook(list_);
-}
-void FileList::applyGeometry() {
-    ControlOf::applyGeometry();
-    if (list_) list_->setGeometry(rect());
+    applyLook(this);
 }
 
 }  // namespace platform

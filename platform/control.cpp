@@ -111,6 +111,15 @@ bool Control::preview(QEvent* e, QWidget* from) {
     }
 }
 
+void Control::keep(QMouseEvent* e) {
+    if (e->isAccepted()) return;
+    e->accept();
+    dispatchMouse(e);
+}
+void Control::keep(QKeyEvent* e, bool down) {
+    if (!e->isAccepted() && dispatchKey(e, down)) e->accept();
+}
+
 void Control::adopt(QWidget* inner) {
     inner->installEventFilter(self_);
     inner->setMouseTracking(true);

@@ -72,6 +72,10 @@ protected:
     void lostFocus();
     // The handlers' sight of an event before the Qt widget has it; true when they consumed it.
     bool preview(QEvent* e, QWidget* from = nullptr);
+    // An event the Qt widget of a Sight::First control passes on: the handlers see it again, as
+    // the control's own; the control keeps a mouse event, and a key they consume.
+    void keep(QMouseEvent* e);
+    void keep(QKeyEvent* e, bool down);
     // Forward the mouse, key and focus events of an inner Qt widget to this control.
     void adopt(QWidget* inner);
 
@@ -120,28 +124,35 @@ protected:
         return W::event(e);
     }
     void mousePressEvent(QMouseEvent* e) override {
-        if (sight_ == Sight::First)
-            W::mousePressEvent(e);
-        else
-            dispatchMouse(e);
+        if (sight_ == Sight::Own) return dispatchMouse(e);
+        W::mousePressEvent(e);
+        keep(e);
     }
     void mouseMoveEvent(QMouseEvent* e) override {
-        if (sight_ == Sight::First)
-            W::mouseMoveEvent(e);
-        else
-            dispatchMouse(e);
+        if (sight_ == Sight::Own) return dispatchMouse(e);
+        W::mouseMoveEvent(e);
+        keep(e);
     }
     void mouseReleaseEvent(QMouseEvent* e) override {
-        if (sight_ == Sight::First)
-            W::mouseReleaseEvent(e);
-        else
-            dispatchMouse(e);
+        if (sight_ == Sight::Own) return dispatchMouse(e);
+        W::mouseReleaseEvent(e);
+        keep(e);
     }
     void keyPressEvent(QKeyEvent* e) override {
-        if (sight_ == Sight::First || !dispatchKey(e, true)) W::keyPressEvent(e);
+        if (sight_ == Sight::First) {
+            W::keyPressEvent(e);
+            keep(e, true);
+        } else if (!dispatchKey(e, true)) {
+            W::keyPressEvent(e);
+        }
     }
     void keyReleaseEvent(QKeyEvent* e) override {
-        if (sight_ == Sight::First || !dispatchKey(e, false)) W::keyReleaseEvent(e);
+        if (sight_ == Sight::First) {
+            W::keyReleaseEvent(e);
+            keep(e, false);
+        } else if (!dispatchKey(e, false)) {
+            W::keyReleaseEvent(e);
+        }
     }
     void focusInEvent(QFocusEvent* e) override {
         W::focusInEvent(e);

@@ -444,8 +444,7 @@ TEST(Controls, ClickOnTheChosenOptionClicksOnceAndKeepsIt) {
     int clicksA = 0;
     a.onClick = [&] { ++clicksA; };
     w.show();
-    auto* radio = a.findChild<QRadioButton*>();
-    ASSERT_NE(radio, nullptr);
+    QRadioButton* radio = &a;
     const QPoint at(6, radio->height() / 2);  // on the indicator
     QTest::mouseClick(radio, Qt::LeftButton, Qt::NoModifier, at);
     EXPECT_EQ(clicksA, 1);
@@ -471,14 +470,14 @@ TEST(Controls, SettingTheChosenOptionOffLeavesNoneChosen) {
     a.setValue(false);
     a.setValue(false);
     EXPECT_FALSE(a.value());
-    EXPECT_FALSE(a.findChild<QRadioButton*>()->isChecked());
+    EXPECT_FALSE(a.isChecked());
     EXPECT_FALSE(b.value());
     EXPECT_EQ(clicksA, 1);
     b.setValue(true);
     a.setValue(true);
     EXPECT_TRUE(a.value());
     EXPECT_FALSE(b.value());
-    EXPECT_FALSE(b.findChild<QRadioButton*>()->isChecked());
+    EXPECT_FALSE(b.isChecked());
     EXPECT_EQ(clicksA, 2);
 }
 

@@ -48,8 +48,7 @@ int fileRow(const balladd& d, const QString& file) {
 
 // A real click on an entry of the file list.
 void clickEntry(const balladd& d, int row) {
-    auto* list = d.File1->findChild<QListWidget*>();
-    ASSERT_NE(list, nullptr);
+    QListWidget* list = d.File1;
     ASSERT_NE(list->item(row), nullptr);
     QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, list->visualItemRect(list->item(row)).center());
 }
