@@ -1,39 +1,34 @@
 #pragma once
+#include <QStatusBar>
 #include <QStringList>
+#include <QTabBar>
 #include <vector>
 
 #include "control.h"
 
 class QLabel;
-class QStatusBar;
-class QTabBar;
 
 namespace platform {
 
-class TabStrip : public ControlOf<QWidget> {
+// A tab bar whose tabs have keys.
+class TabStrip : public ControlOf<QTabBar> {
     Q_OBJECT
 public:
     explicit TabStrip(QWidget* parent);
     void addTab(const QString& key, const QString& caption);
-    int count() const;
     QString key(int i) const;
-    int selectedIndex() const;
+    int selectedIndex() const { return currentIndex(); }
     void select(int i);  // runs onClick
     QString selectedKey() const;
     std::function<void()> onClick;
 
-protected:
-    void lookChanged() override;
-    void applyGeometry() override;
-
 private:
-    QTabBar* bar_;
     QStringList keys_;
     bool quiet_ = false;
 };
 
 // A QStatusBar with one label per panel, the panels of equal width.
-class StatusBar : public ControlOf<QWidget> {
+class StatusBar : public ControlOf<QStatusBar> {
     Q_OBJECT
 public:
     explicit StatusBar(QWidget* parent, int panels = 2);
@@ -43,10 +38,11 @@ public:
 
 protected:
     void lookChanged() override;
+    bool event(QEvent* e) override;
     void applyGeometry() override;
+    QPoint widgetOffset() const override { return QPoint(0, -1); }
 
 private:
-    QStatusBar* bar_ = nullptr;
     std::vector<QLabel*> panels_;
 };
 

@@ -249,7 +249,7 @@ TEST_F(Pages, TeamNameAndCoachBoxesMirrorTrimmed) {
 // A click on the strip sends the focus to the start/pause button, on the chosen tab as on any
 // other, so the next Space runs the clock and does not act on the control that had the focus.
 TEST_F(Pages, EveryClickOnTheTabStripSendsTheFocusToOK) {
-    auto* bar = fr().Tab1->findChild<QTabBar*>();
+    QTabBar* bar = fr().Tab1;
     ASSERT_NE(bar, nullptr);
     for (int tab : {0, 0, 1, 1, 2, 0}) {
         SCOPED_TRACE(tab);

@@ -558,9 +558,10 @@ TEST(StatusBar, PressOnAPanelReachesItsMouseHandlers) {
     std::vector<MouseArgs> downs;
     s.onMouseDown = [&](const MouseArgs& a) { downs.push_back(a); };
     w.show();
-    const QPoint at(s.QWidget::width() * 3 / 4, s.QWidget::height() / 2);  // on panel 2
-    QTest::mousePress(w.windowHandle(), Qt::LeftButton, {}, s.mapTo(&w, at));
-    QTest::mouseRelease(w.windowHandle(), Qt::LeftButton, {}, s.mapTo(&w, at));
+    const QPoint at(s.QWidget::width() * 3 / 4, 11);  // on panel 2, from the bar's place
+    const QPoint place(toPxX(s.left()), toPxY(s.top()));
+    QTest::mousePress(w.windowHandle(), Qt::LeftButton, {}, place + at);
+    QTest::mouseRelease(w.windowHandle(), Qt::LeftButton, {}, place + at);
     ASSERT_EQ(downs.size(), 1u);
     EXPECT_EQ(downs[0].button, LeftButton);
     EXPECT_NEAR(downs[0].x, at.x() * twipsPerPixelX(), 1);
