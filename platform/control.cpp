@@ -85,10 +85,8 @@ void Control::paintBackground(QPainter& p) {
 
 bool Control::dispatchKey(QKeyEvent* e, bool down) { return runKeyHandlers(e, down, onKeyDown, onKeyUp, onKeyPress); }
 
-void Control::dispatchMouse(QMouseEvent* e, QWidget* from) {
-    const QPointF pos =
-        from == nullptr || from == self_ ? e->position() : QPointF(from->mapTo(self_, e->position().toPoint()));
-    runMouseHandlers(e, pos + QPointF(widgetOffset()), onMouseDown, onMouseMove, onMouseUp);
+void Control::dispatchMouse(QMouseEvent* e) {
+    runMouseHandlers(e, e->position() + QPointF(widgetOffset()), onMouseDown, onMouseMove, onMouseUp);
 }
 
 void Control::gotFocus() {
@@ -98,11 +96,11 @@ void Control::lostFocus() {
     if (onLostFocus) onLostFocus();
 }
 
-bool Control::preview(QEvent* e, QWidget* from) {
+bool Control::preview(QEvent* e) {
     switch (e->type()) {
         case QEvent::MouseButtonPress:
         case QEvent::MouseButtonRelease:
-        case QEvent::MouseMove: dispatchMouse(static_cast<QMouseEvent*>(e), from); return false;
+        case QEvent::MouseMove: dispatchMouse(static_cast<QMouseEvent*>(e)); return false;
         case QEvent::KeyPress: return dispatchKey(static_cast<QKeyEvent*>(e), true);
         case QEvent::KeyRelease: return dispatchKey(static_cast<QKeyEvent*>(e), false);
         case QEvent::FocusIn: gotFocus(); return false;
@@ -118,11 +116,6 @@ void Control::keep(QMouseEvent* e) {
 }
 void Control::keep(QKeyEvent* e, bool down) {
     if (!e->isAccepted() && dispatchKey(e, down)) e->accept();
-}
-
-void Control::adopt(QWidget* inner) {
-    inner->installEventFilter(self_);
-    inner->setMouseTracking(true);
 }
 
 }  // namespace platform

@@ -67,17 +67,15 @@ protected:
     virtual QPoint widgetOffset() const { return {}; }
     // Runs the handlers; true when the key was consumed.
     bool dispatchKey(QKeyEvent* e, bool down);
-    void dispatchMouse(QMouseEvent* e, QWidget* from = nullptr);
+    void dispatchMouse(QMouseEvent* e);
     void gotFocus();
     void lostFocus();
     // The handlers' sight of an event before the Qt widget has it; true when they consumed it.
-    bool preview(QEvent* e, QWidget* from = nullptr);
+    bool preview(QEvent* e);
     // An event the Qt widget of a Sight::First control passes on: the handlers see it again, as
     // the control's own; the control keeps a mouse event, and a key they consume.
     void keep(QMouseEvent* e);
     void keep(QKeyEvent* e, bool down);
-    // Forward the mouse, key and focus events of an inner Qt widget to this control.
-    void adopt(QWidget* inner);
 
     bool visible_ = true;
     bool enabled_ = true;
@@ -96,7 +94,8 @@ enum class Sight {
     // it keeps the mouse events it is sent.
     Own,
     // As the Qt widget's observer: the handlers see each event first, enabled or not, and the
-    // Qt widget then does its own with it (a key they consume excepted).
+    // Qt widget then does its own with it (a key they consume excepted); what it passes on
+    // they see again (keep).
     First,
 };
 
@@ -165,10 +164,6 @@ protected:
         if (sight_ == Sight::First) return;
         W::update();
         lostFocus();
-    }
-    bool eventFilter(QObject* o, QEvent* e) override {
-        auto* w = qobject_cast<QWidget*>(o);
-        return w && preview(e, w);
     }
 
 private:

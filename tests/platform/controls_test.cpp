@@ -181,7 +181,7 @@ TEST(PushButton, AccessibilitySeesAButtonNamedByItsCaptionWhosePressClicksOnce) 
     EXPECT_EQ(a->text(QAccessible::Name), "Stop");
     ASSERT_NE(a->actionInterface(), nullptr);
     a->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
-    for (int i = 0; i < 200 && clicks == 0; ++i) QTest::qWait(5);  // Qt's press shows the button down first
+    EXPECT_TRUE(QTest::qWaitFor([&] { return clicks > 0; }, 1000));  // Qt's press shows the button down first
     QTest::qWait(20);
     EXPECT_EQ(clicks, 1);
 }
@@ -197,7 +197,7 @@ TEST(PushButton, AnAmpersandInTheCaptionMakesNoShortcut) {
     QApplication::setActiveWindow(&w);
     other.focus();
     QTest::keyClick(&other, Qt::Key_G, Qt::AltModifier);
-    for (int i = 0; i < 60 && clicks == 0; ++i) QTest::qWait(5);  // a shortcut clicks after showing the button down
+    EXPECT_FALSE(QTest::qWaitFor([&] { return clicks > 0; }, 300));  // a shortcut clicks after showing the button down
     EXPECT_EQ(clicks, 0);
 }
 
