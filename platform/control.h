@@ -122,37 +122,11 @@ protected:
         if (sight_ == Sight::First && preview(e)) return true;
         return W::event(e);
     }
-    void mousePressEvent(QMouseEvent* e) override {
-        if (sight_ == Sight::Own) return dispatchMouse(e);
-        W::mousePressEvent(e);
-        keep(e);
-    }
-    void mouseMoveEvent(QMouseEvent* e) override {
-        if (sight_ == Sight::Own) return dispatchMouse(e);
-        W::mouseMoveEvent(e);
-        keep(e);
-    }
-    void mouseReleaseEvent(QMouseEvent* e) override {
-        if (sight_ == Sight::Own) return dispatchMouse(e);
-        W::mouseReleaseEvent(e);
-        keep(e);
-    }
-    void keyPressEvent(QKeyEvent* e) override {
-        if (sight_ == Sight::First) {
-            W::keyPressEvent(e);
-            keep(e, true);
-        } else if (!dispatchKey(e, true)) {
-            W::keyPressEvent(e);
-        }
-    }
-    void keyReleaseEvent(QKeyEvent* e) override {
-        if (sight_ == Sight::First) {
-            W::keyReleaseEvent(e);
-            keep(e, false);
-        } else if (!dispatchKey(e, false)) {
-            W::keyReleaseEvent(e);
-        }
-    }
+    void mousePressEvent(QMouseEvent* e) override { mouse(e, [&] { W::mousePressEvent(e); }); }
+    void mouseMoveEvent(QMouseEvent* e) override { mouse(e, [&] { W::mouseMoveEvent(e); }); }
+    void mouseReleaseEvent(QMouseEvent* e) override { mouse(e, [&] { W::mouseReleaseEvent(e); }); }
+    void keyPressEvent(QKeyEvent* e) override { key(e, true, [&] { W::keyPressEvent(e); }); }
+    void keyReleaseEvent(QKeyEvent* e) override { key(e, false, [&] { W::keyReleaseEvent(e); }); }
     void focusInEvent(QFocusEvent* e) override {
         W::focusInEvent(e);
         if (sight_ == Sight::First) return;
@@ -167,6 +141,21 @@ protected:
     }
 
 private:
+    template <class QtHandler>
+    void mouse(QMouseEvent* e, QtHandler qt) {
+        if (sight_ == Sight::Own) return dispatchMouse(e);
+        qt();
+        keep(e);
+    }
+    template <class QtHandler>
+    void key(QKeyEvent* e, bool down, QtHandler qt) {
+        if (sight_ == Sight::First) {
+            qt();
+            keep(e, down);
+        } else if (!dispatchKey(e, down)) {
+            qt();
+        }
+    }
     const Sight sight_;
 };
 
