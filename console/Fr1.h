@@ -192,7 +192,7 @@ public:
     platform::Shape* Shape1 = nullptr;         // about page: the box round the summary
     platform::Label* lab2 = nullptr;           // about page: the feature summary
     std::array<platform::Label*, 4> aboutlab{};  // name, version, date, systems
-    std::vector<platform::Picture*> keycaps;     // key-map page, one per key
+    std::vector<platform::Control*> keycaps;      // key-map page, one per key
     void Tab1_Click();
     void save_Click();
     void t1_Change(int index);

@@ -9,7 +9,8 @@
 namespace console {
 
 KeyCap::KeyCap(QWidget* parent, const QString& key, float widthTwips, float heightTwips)
-    : platform::Picture(parent), key_(key) {
+    : ControlOf(parent), key_(key) {
+    transparent_ = true;
     setGeometryTwips(0, 0, widthTwips, heightTwips);
     image_ = draw(key_, QWidget::width(), QWidget::height());
 }

@@ -6,7 +6,7 @@
 
 namespace console {
 
-class KeyCap : public platform::Picture {
+class KeyCap : public platform::ControlOf<QWidget> {
 public:
     // `key` is the text on the cap ("F5", "W", "空格"); the size is in twips.
     KeyCap(QWidget* parent, const QString& key, float widthTwips, float heightTwips);

@@ -175,7 +175,7 @@ void frset::build() {
         t->setForeColor(Black);
         t->setBackColor(White);
         t->setAlignment(platform::Align::Center);
-        t->edit()->setFrame(false);
+        t->setFrame(false);
         const float x0 = pixlab->left() + extent(kPixText.left(blanks[i].first));
         const float x1 = pixlab->left() + extent(kPixText.left(blanks[i].second));
         t->setGeometryTwips(x0 + 15, pixlab->top(), std::max(0.0f, x1 - x0 - 30), pixlab->height());

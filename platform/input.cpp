@@ -3,10 +3,58 @@
 #include <QKeyEvent>
 #include <cmath>
 
-#include "controls.h"
 #include "screen.h"
 
 namespace platform {
+
+int shiftOf(Qt::KeyboardModifiers m) {
+    int s = 0;
+    if (m & Qt::ShiftModifier) s |= ShiftKey;
+    if (m & Qt::ControlModifier) s |= CtrlKey;
+    if (m & Qt::AltModifier) s |= AltKey;
+    return s;
+}
+
+int keyCodeOf(const QKeyEvent* e) {
+    const int k = e->key();
+    if (k >= Qt::Key_A && k <= Qt::Key_Z) return 'A' + (k - Qt::Key_A);
+    if (k >= Qt::Key_0 && k <= Qt::Key_9) {
+        if (e->modifiers() & Qt::KeypadModifier) return 96 + (k - Qt::Key_0);
+        return '0' + (k - Qt::Key_0);
+    }
+    if (k >= Qt::Key_F1 && k <= Qt::Key_F24) return key::F1 + (k - Qt::Key_F1);
+    // With Shift the main row's digit keys report their symbols; the key is still the digit's.
+    if (!(e->modifiers() & Qt::KeypadModifier)) {
+        static const int shifted[10] = {Qt::Key_ParenRight, Qt::Key_Exclam, Qt::Key_At, Qt::Key_NumberSign,
+                                        Qt::Key_Dollar, Qt::Key_Percent, Qt::Key_AsciiCircum, Qt::Key_Ampersand,
+                                        Qt::Key_Asterisk, Qt::Key_ParenLeft};
+        for (int d = 0; d < 10; ++d)
+            if (k == shifted[d]) return '0' + d;
+    }
+    switch (k) {
+        case Qt::Key_Space: return key::Space;
+        case Qt::Key_Return:
+        case Qt::Key_Enter: return key::Return;
+        case Qt::Key_Escape: return key::Escape;
+        case Qt::Key_Tab:
+        case Qt::Key_Backtab: return key::Tab;
+        case Qt::Key_Backspace: return key::Back;
+        case Qt::Key_Delete: return key::Delete;
+        case Qt::Key_Left: return key::Left;
+        case Qt::Key_Up: return key::Up;
+        case Qt::Key_Right: return key::Right;
+        case Qt::Key_Down: return key::Down;
+        case Qt::Key_Shift: return key::Shift;
+        case Qt::Key_Control: return key::Control;
+        case Qt::Key_Alt: return key::Menu;
+        case Qt::Key_Minus: return 189;
+        case Qt::Key_Plus:
+        case Qt::Key_Equal: return 187;
+        case Qt::Key_Period: return 190;
+        case Qt::Key_Comma: return 188;
+        default: return 0;
+    }
+}
 
 namespace {
 int buttonOf(Qt::MouseButton b) {

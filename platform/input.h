@@ -14,6 +14,10 @@ using KeyHandler = std::function<void(int& keyCode, int shift)>;
 using KeyPressHandler = std::function<void(int& keyAscii)>;
 using MouseHandler = std::function<void(const MouseArgs&)>;
 
+// Key code of a Qt key event in the numbers key handlers use.
+int keyCodeOf(const QKeyEvent* e);
+int shiftOf(Qt::KeyboardModifiers m);
+
 // The button that changed (press, release) or the buttons held (move); pos in pixels.
 MouseArgs mouseArgs(const QMouseEvent* e, QPointF pos);
 

@@ -21,7 +21,7 @@ public:
             q = new QTimer;
             q->setSingleShot(true);
             q->setTimerType(Qt::PreciseTimer);
-            QObject::connect(q, &QTimer::timeout, [this, t] { due(t); });
+            QObject::connect(q, &QTimer::timeout, q, [this, t] { due(t); });
         }
         schedule(t, q);
     }

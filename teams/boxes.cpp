@@ -1,6 +1,5 @@
 #include "teams/boxes.h"
 
-#include <QLineEdit>
 #include <cmath>
 #include <limits>
 
@@ -24,13 +23,12 @@ void dropBar(platform::TextBox* box) {
     box->onChange = [box] {
         const QString t = box->text();
         if (!t.contains(u'|')) return;
-        QLineEdit* e = box->edit();
-        const int cursor = e->cursorPosition();
+        const int cursor = box->cursorPosition();
         const int before = int(t.left(cursor).count(u'|'));
         QString clean = t;
         clean.remove(u'|');
         box->setText(clean);
-        e->setCursorPosition(cursor - before);
+        box->setCursorPosition(cursor - before);
     };
 }
 

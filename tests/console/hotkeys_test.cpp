@@ -249,7 +249,7 @@ TEST_F(Hotkeys, TitleBoxTakesTheLetterAndTheHotkeyButOnlyTheDigit) {
     fr().Text1->focus();
     ASSERT_TRUE(fr().Timer11.enabled());
     fr().Text1->setText(QStringLiteral("联赛"));
-    fr().Text1->edit()->end(false);
+    fr().Text1->end(false);
     const QString left = m().ballname1;
     press(Qt::Key_P, Qt::NoModifier, QStringLiteral("p"));
     EXPECT_EQ(m().ballname2, left);  // swapped
@@ -267,7 +267,7 @@ TEST_F(Hotkeys, TitleBoxTakesTheLetterAndTheHotkeyButOnlyTheDigit) {
 TEST_F(Hotkeys, TitleIsTakenUnchangedLetterByLetter) {
     fr().Text1->setText(QString());
     fr().Text1->focus();
-    QTest::keyClicks(fr().Text1->edit(), QStringLiteral(" ab "));
+    QTest::keyClicks(fr().Text1, QStringLiteral(" ab "));
     EXPECT_EQ(m().allname, QStringLiteral(" ab "));
     EXPECT_EQ(fr().board().balltile->caption(), QStringLiteral(" ab "));
     EXPECT_TRUE(fr().Timer11.enabled());
@@ -307,7 +307,7 @@ TEST_P(DigitFilter, PeriodLengthBoxesKeepCodesUpTo57AndTwoCharacters) {
     for (QChar c : QString::fromUtf8(GetParam().typed)) {
         // A character beyond ASCII arrives as a key press carrying its text.
         QKeyEvent down(QEvent::KeyPress, c.unicode() < 128 ? QChar(c).toUpper().unicode() : 0, Qt::NoModifier, QString(c));
-        QApplication::sendEvent(box->edit(), &down);
+        QApplication::sendEvent(box, &down);
     }
     EXPECT_EQ(box->text(), QString::fromUtf8(GetParam().kept));
 }
@@ -323,7 +323,7 @@ TEST_F(Hotkeys, PastedTextObeysTheDigitFilter) {
     fr().save_Click();
     auto* box = fr().settxt[1];
     box->setText(QString());
-    box->edit()->insert(QStringLiteral("x5分"));
+    box->insert(QStringLiteral("x5分"));
     EXPECT_EQ(box->text(), QStringLiteral("5"));
 }
 
@@ -345,8 +345,8 @@ TEST_F(Hotkeys, EveryNumericBoxRefusesWhatTheDigitFilterDoesNotKeep) {
         SCOPED_TRACE(name.toStdString());
         EXPECT_EQ(refusedInputsThatGotIn(box, QStringLiteral("12")).join("; ").toStdString(), "");
         box->setText(QStringLiteral("12"));
-        box->edit()->setSelection(1, 1);
-        putIn(box->edit(), Way::Composed, QStringLiteral("5"));  // what it keeps goes in
+        box->setSelection(1, 1);
+        putIn(box, Way::Composed, QStringLiteral("5"));  // what it keeps goes in
         EXPECT_EQ(box->text(), QStringLiteral("15"));
     }
 }
@@ -357,7 +357,7 @@ TEST_F(Hotkeys, FocusOnlyInputsAndTimer9) {
     EXPECT_TRUE(fr().OK->hasFocus());
     for (platform::Control* c : std::vector<platform::Control*>{fr().F1, fr().F2, fr().F3, fr().F8}) {
         fr().Text1->focus();
-        QTest::mouseClick(c, Qt::LeftButton, Qt::NoModifier, QPoint(2, 2));
+        QTest::mouseClick(c->widget(), Qt::LeftButton, Qt::NoModifier, QPoint(2, 2));
         EXPECT_TRUE(fr().OK->hasFocus());
     }
     fr().Text1->focus();
@@ -373,7 +373,7 @@ TEST_F(Hotkeys, FocusOnlyInputsAndTimer9) {
     EXPECT_FALSE(fr().Timer9.enabled());
     fr().Text1->focus();
     env.advance(2000);
-    EXPECT_TRUE(fr().Text1->edit()->hasFocus());
+    EXPECT_TRUE(fr().Text1->hasFocus());
 }
 
 // Drags on the four sources: only the left button alone moves the console, by the mouse's

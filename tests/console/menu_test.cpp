@@ -436,7 +436,7 @@ class PanelInFront : public Menu, public ::testing::WithParamInterface<Forward> 
 TEST_P(PanelInFront, ConfirmStaysWhereItIsClicked) {
     const Forward& f = GetParam();
     QWindow* w = fr().windowHandle();
-    auto* bar = fr().Tab1->findChild<QTabBar*>();
+    QTabBar* bar = fr().Tab1;
     ASSERT_NE(w, nullptr);
     ASSERT_NE(bar, nullptr);
     platform::TestSeam::modal = [](platform::Window&) {};  // a click that misses may open a dialog

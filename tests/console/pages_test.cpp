@@ -129,7 +129,7 @@ QString caption(QWidget* w) {
     for (; w; w = w->parentWidget()) {
         if (auto* b = qobject_cast<platform::PushButton*>(w)) return b->caption();
         if (auto* l = qobject_cast<platform::Label*>(w)) return l->caption();
-        if (auto* c = qobject_cast<platform::Control*>(w)) return c->metaObject()->className();
+        if (dynamic_cast<platform::Control*>(w)) return w->metaObject()->className();
     }
     return {};
 }
@@ -138,11 +138,11 @@ QString caption(QWidget* w) {
 // and list of the settings page and of the match page, a click reaches that control.
 TEST_F(Pages, NoInputControlIsCovered) {
     for (platform::Frame* page : {fr().F1, fr().F2}) {
-        for (platform::Control* c : page->findChildren<platform::Control*>()) {
+        for (QWidget* c : page->findChildren<QWidget*>()) {
             const bool input = qobject_cast<platform::TextBox*>(c) || qobject_cast<platform::PushButton*>(c) ||
                                qobject_cast<platform::CheckBox*>(c) || qobject_cast<platform::ComboBox*>(c);
             if (!input || !c->isVisibleTo(page)) continue;
-            if (c == fr().in14[5]) continue;  // at start-up behind the start button at its place
+            if (c == static_cast<QWidget*>(fr().in14[5])) continue;  // at start-up behind the start button at its place
             const QPoint middle = c->mapTo(page, c->rect().center());
             QWidget* hit = page->childAt(middle);
             EXPECT_TRUE(hit == c || c->isAncestorOf(hit))
@@ -249,7 +249,7 @@ TEST_F(Pages, TeamNameAndCoachBoxesMirrorTrimmed) {
 // A click on the strip sends the focus to the start/pause button, on the chosen tab as on any
 // other, so the next Space runs the clock and does not act on the control that had the focus.
 TEST_F(Pages, EveryClickOnTheTabStripSendsTheFocusToOK) {
-    auto* bar = fr().Tab1->findChild<QTabBar*>();
+    QTabBar* bar = fr().Tab1;
     ASSERT_NE(bar, nullptr);
     for (int tab : {0, 0, 1, 1, 2, 0}) {
         SCOPED_TRACE(tab);

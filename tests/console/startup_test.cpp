@@ -113,7 +113,7 @@ TEST_F(StartupTest, ConsoleWindowAndPages) {
     const char* keys[] = {"set", "ball", "help", "keyset"};
     const char* captions[] = {"设置", "比赛模式", "关于", "快捷键操作图"};
     ASSERT_EQ(f.Tab1->count(), 4);
-    auto* bar = f.Tab1->findChild<QTabBar*>();
+    QTabBar* bar = f.Tab1;
     ASSERT_NE(bar, nullptr);
     for (int i = 0; i < 4; ++i) {
         EXPECT_EQ(f.Tab1->key(i), QString::fromUtf8(keys[i]));

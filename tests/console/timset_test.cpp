@@ -22,7 +22,7 @@ protected:
     static void type(platform::TextBox* box, const QString& keys) {
         box->focus();
         box->selectAll();
-        QTest::keyClicks(box->edit(), keys);
+        QTest::keyClicks(box, keys);
     }
     static QStringList boxes(const timset& d) { return {d.T1[0]->text(), d.T1[1]->text()}; }
     static void settle() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
@@ -94,13 +94,13 @@ TEST_F(ClockDialog, ChangeCheckResetsABoxAndMovesTheFocus) {
         {"minutes emptied", 0,
          [](platform::TextBox* b) {
              type(b, {});
-             QTest::keyClick(b->edit(), Qt::Key_Backspace);
+             QTest::keyClick(b, Qt::Key_Backspace);
          },
          {"0", "30"}, 0},
         {"seconds emptied", 1,
          [](platform::TextBox* b) {
              type(b, {});
-             QTest::keyClick(b->edit(), Qt::Key_Delete);
+             QTest::keyClick(b, Qt::Key_Delete);
          },
          {"12", "0"}, 1},
         {"a letter is not taken", 1, keys("a"), {"12", "30"}, 1},
@@ -108,15 +108,15 @@ TEST_F(ClockDialog, ChangeCheckResetsABoxAndMovesTheFocus) {
         {"minus before the seconds stays", 1,
          [](platform::TextBox* b) {
              type(b, QStringLiteral("5"));
-             QTest::keyClick(b->edit(), Qt::Key_Home);
-             QTest::keyClicks(b->edit(), QStringLiteral("-"));
+             QTest::keyClick(b, Qt::Key_Home);
+             QTest::keyClicks(b, QStringLiteral("-"));
          },
          {"12", "-5"}, 1},
         {"minus before the minutes", 0,
          [](platform::TextBox* b) {
              type(b, QStringLiteral("5"));
-             QTest::keyClick(b->edit(), Qt::Key_Home);
-             QTest::keyClicks(b->edit(), QStringLiteral("-"));
+             QTest::keyClick(b, Qt::Key_Home);
+             QTest::keyClicks(b, QStringLiteral("-"));
          },
          {"0", "30"}, 0},
     };
@@ -127,7 +127,7 @@ TEST_F(ClockDialog, ChangeCheckResetsABoxAndMovesTheFocus) {
         ASSERT_EQ(boxes(d), (QStringList{"12", "30"}));
         r.act(d.T1[r.box]);
         EXPECT_EQ(boxes(d), r.shown);
-        EXPECT_EQ(d.focusWidget(), d.T1[r.focus]->edit());
+        EXPECT_EQ(d.focusWidget(), d.T1[r.focus]);
         d.cancelcommd->click();
         settle();
     }

@@ -72,8 +72,8 @@ TEST_F(Frset, LooksAsDesigned) {
         auto* t = d.T1[i];
         const bool twips = i < 4;
         EXPECT_EQ(t->fontSpec(), (platform::Font{QStringLiteral("宋体"), twips ? 18.0f : 10.5f, twips, false}));
-        EXPECT_EQ(int(t->edit()->alignment() & Qt::AlignHorizontal_Mask), int(Qt::AlignHCenter));
-        EXPECT_EQ(t->edit()->hasFrame(), twips);
+        EXPECT_EQ(int(t->alignment() & Qt::AlignHorizontal_Mask), int(Qt::AlignHCenter));
+        EXPECT_EQ(t->hasFrame(), twips);
         EXPECT_EQ(t->maxLength(), twips ? 6 : 0);
         EXPECT_TRUE(inside(t, d.width(), d.height()));
     }
@@ -367,7 +367,7 @@ TEST_F(Frset, DigitFilterOnEveryBox) {
     d.showModeless();
     for (int i = 0; i < 6; ++i) {
         SCOPED_TRACE(i);
-        QLineEdit* e = d.T1[i]->edit();
+        QLineEdit* e = d.T1[i];
         e->clear();
         e->setFocus();
         QTest::keyClicks(e, QStringLiteral("a1-Z.:2~/"));
@@ -383,11 +383,11 @@ TEST_F(Frset, DigitFilterOnEveryBox) {
 TEST_F(Frset, TwipsBoxesTakeSixCharactersTyped) {
     frset& d = dialog();
     d.showModeless();
-    QLineEdit* e = d.T1[0]->edit();
+    QLineEdit* e = d.T1[0];
     e->clear();
     QTest::keyClicks(e, QStringLiteral("-1234567"));
     EXPECT_EQ(e->text(), QStringLiteral("-12345"));
-    QLineEdit* px = d.T1[4]->edit();
+    QLineEdit* px = d.T1[4];
     px->clear();
     QTest::keyClicks(px, QStringLiteral("12345678"));
     EXPECT_EQ(px->text(), QStringLiteral("12345678"));

@@ -164,9 +164,7 @@ TEST(PushButton, MouseHandlersSeeTheWindowSystemsPressAndRelease) {
 namespace {
 QAccessibleInterface* accessibleButton(QWidget& w) {
     QAccessibleInterface* control = QAccessible::queryAccessibleInterface(&w);
-    for (int i = 0; control && i < control->childCount(); ++i)
-        if (control->child(i)->role() == QAccessible::Button) return control->child(i);
-    return nullptr;
+    return control && control->role() == QAccessible::Button ? control : nullptr;
 }
 }  // namespace
 
@@ -183,7 +181,7 @@ TEST(PushButton, AccessibilitySeesAButtonNamedByItsCaptionWhosePressClicksOnce) 
     EXPECT_EQ(a->text(QAccessible::Name), "Stop");
     ASSERT_NE(a->actionInterface(), nullptr);
     a->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
-    for (int i = 0; i < 200 && clicks == 0; ++i) QTest::qWait(5);  // Qt's press shows the button down first
+    EXPECT_TRUE(QTest::qWaitFor([&] { return clicks > 0; }, 1000));  // Qt's press shows the button down first
     QTest::qWait(20);
     EXPECT_EQ(clicks, 1);
 }
@@ -199,7 +197,7 @@ TEST(PushButton, AnAmpersandInTheCaptionMakesNoShortcut) {
     QApplication::setActiveWindow(&w);
     other.focus();
     QTest::keyClick(&other, Qt::Key_G, Qt::AltModifier);
-    for (int i = 0; i < 60 && clicks == 0; ++i) QTest::qWait(5);  // a shortcut clicks after showing the button down
+    EXPECT_FALSE(QTest::qWaitFor([&] { return clicks > 0; }, 300));  // a shortcut clicks after showing the button down
     EXPECT_EQ(clicks, 0);
 }
 
@@ -234,8 +232,8 @@ TEST(KeyPreview, KeyAsciiZeroStopsTyping) {
     };
     w.show();
     t.focus();
-    ASSERT_EQ(w.focusWidget(), static_cast<QWidget*>(t.edit()));
-    QTest::keyClicks(t.edit(), "1a2");
+    ASSERT_EQ(w.focusWidget(), static_cast<QWidget*>(&t));
+    QTest::keyClicks(&t, "1a2");
     EXPECT_EQ(t.text(), "12");
 }
 
@@ -261,10 +259,10 @@ TEST_P(TextBoxInput, DigitFilterAndTypingLimit) {
     t.setText(QString::fromUtf8(c.start));
     w.show();
     t.focus();
-    t.edit()->end(false);
-    QTest::keyClicks(t.edit(), QString::fromUtf8(c.typed));
-    t.edit()->end(false);
-    t.edit()->insert(QString::fromUtf8(c.paste));  // what a paste inserts
+    t.end(false);
+    QTest::keyClicks(&t, QString::fromUtf8(c.typed));
+    t.end(false);
+    t.insert(QString::fromUtf8(c.paste));  // what a paste inserts
     EXPECT_EQ(t.text(), QString::fromUtf8(c.expected));
 }
 INSTANTIATE_TEST_SUITE_P(Cases, TextBoxInput,
@@ -308,13 +306,13 @@ TEST_P(DigitFilterOver, NothingItDoesNotKeepGetsIn) {
     t.onChange = [&] { ++changes; };
     w.show();
     t.focus();
-    t.edit()->setSelection(c.selFrom, c.selLength);
-    putIn(t.edit(), c.way, QString::fromUtf8(c.input));
+    t.setSelection(c.selFrom, c.selLength);
+    putIn(&t, c.way, QString::fromUtf8(c.input));
     EXPECT_EQ(t.text().toStdString(), c.expected);
     if (std::string(c.expected) == c.start) {
         EXPECT_EQ(changes, 0);  // refused whole: no change event
         if (c.way == Way::Typed) {  // a dropped key leaves the selection too
-            EXPECT_EQ(t.edit()->selectedText().toStdString(),
+            EXPECT_EQ(t.selectedText().toStdString(),
                       QString::fromUtf8(c.start).mid(c.selFrom, c.selLength).toStdString());
         }
     }
@@ -346,8 +344,8 @@ TEST(TextBox, DeleteEditsInAFilteredBox) {
     t.setText("123");
     w.show();
     t.focus();
-    t.edit()->home(false);
-    QTest::keyClick(t.edit(), Qt::Key_Delete);
+    t.home(false);
+    QTest::keyClick(&t, Qt::Key_Delete);
     EXPECT_EQ(t.text(), "23");
 }
 
@@ -446,8 +444,7 @@ TEST(Controls, ClickOnTheChosenOptionClicksOnceAndKeepsIt) {
     int clicksA = 0;
     a.onClick = [&] { ++clicksA; };
     w.show();
-    auto* radio = a.findChild<QRadioButton*>();
-    ASSERT_NE(radio, nullptr);
+    QRadioButton* radio = &a;
     const QPoint at(6, radio->height() / 2);  // on the indicator
     QTest::mouseClick(radio, Qt::LeftButton, Qt::NoModifier, at);
     EXPECT_EQ(clicksA, 1);
@@ -473,14 +470,14 @@ TEST(Controls, SettingTheChosenOptionOffLeavesNoneChosen) {
     a.setValue(false);
     a.setValue(false);
     EXPECT_FALSE(a.value());
-    EXPECT_FALSE(a.findChild<QRadioButton*>()->isChecked());
+    EXPECT_FALSE(a.isChecked());
     EXPECT_FALSE(b.value());
     EXPECT_EQ(clicksA, 1);
     b.setValue(true);
     a.setValue(true);
     EXPECT_TRUE(a.value());
     EXPECT_FALSE(b.value());
-    EXPECT_FALSE(b.findChild<QRadioButton*>()->isChecked());
+    EXPECT_FALSE(b.isChecked());
     EXPECT_EQ(clicksA, 2);
 }
 
@@ -561,9 +558,10 @@ TEST(StatusBar, PressOnAPanelReachesItsMouseHandlers) {
     std::vector<MouseArgs> downs;
     s.onMouseDown = [&](const MouseArgs& a) { downs.push_back(a); };
     w.show();
-    const QPoint at(s.QWidget::width() * 3 / 4, s.QWidget::height() / 2);  // on panel 2
-    QTest::mousePress(w.windowHandle(), Qt::LeftButton, {}, s.mapTo(&w, at));
-    QTest::mouseRelease(w.windowHandle(), Qt::LeftButton, {}, s.mapTo(&w, at));
+    const QPoint at(s.QWidget::width() * 3 / 4, 11);  // on panel 2, from the bar's place
+    const QPoint place(toPxX(s.left()), toPxY(s.top()));
+    QTest::mousePress(w.windowHandle(), Qt::LeftButton, {}, place + at);
+    QTest::mouseRelease(w.windowHandle(), Qt::LeftButton, {}, place + at);
     ASSERT_EQ(downs.size(), 1u);
     EXPECT_EQ(downs[0].button, LeftButton);
     EXPECT_NEAR(downs[0].x, at.x() * twipsPerPixelX(), 1);
@@ -584,7 +582,8 @@ TEST(Controls, FindingControlsByTypeIsExact) {
     EXPECT_EQ(w.findChildren<Label*>().size(), 2);
     EXPECT_EQ(w.findChildren<Frame*>().size(), 2);
     EXPECT_EQ(w.findChildren<Shape*>().size(), 1);
-    EXPECT_EQ(w.findChildren<Control*>().size(), 7);
+    const auto widgets = w.findChildren<QWidget*>();
+    EXPECT_EQ(std::count_if(widgets.begin(), widgets.end(), [](QWidget* c) { return dynamic_cast<Control*>(c); }), 7);
     EXPECT_EQ(qobject_cast<Label*>(static_cast<QWidget*>(&s)), nullptr);
     EXPECT_STREQ(l.metaObject()->className(), "platform::Label");
 }
@@ -656,13 +655,13 @@ TEST(TextBox, DigitFilterHoldsAfterAnUndo) {
     t.setText("ab");
     w.show();
     t.focus();
-    t.edit()->setSelection(1, 1);
-    QTest::keyClick(t.edit(), '1');
+    t.setSelection(1, 1);
+    QTest::keyClick(&t, '1');
     ASSERT_EQ(t.text().toStdString(), "a1");
-    QTest::keyClick(t.edit(), Qt::Key_Z, Qt::ControlModifier);
+    QTest::keyClick(&t, Qt::Key_Z, Qt::ControlModifier);
     for (Way way : {Way::Typed, Way::Pasted, Way::Composed}) {
-        t.edit()->selectAll();
-        putIn(t.edit(), way, "x");
+        t.selectAll();
+        putIn(&t, way, "x");
         EXPECT_FALSE(t.text().contains('x')) << t.text().toStdString();
     }
 }

@@ -59,9 +59,7 @@ INSTANTIATE_TEST_SUITE_P(Kinds, BoxButtons,
 TEST(QtTexts, TextBoxMenuIsChinese) {
     Window w;
     TextBox box(&w, QStringLiteral("12"));
-    auto* edit = box.findChild<QLineEdit*>();
-    ASSERT_NE(edit, nullptr);
-    std::unique_ptr<QMenu> menu(edit->createStandardContextMenu());
+    std::unique_ptr<QMenu> menu(box.createStandardContextMenu());
     QStringList texts;
     for (QAction* a : menu->actions())
         if (!a->isSeparator()) texts << a->text().section(QLatin1Char('\t'), 0, 0);

@@ -337,8 +337,8 @@ TEST(Input, KeyPreviewOfAWindowConsumesBeforeTheControl) {
         if (code == 'A') code = 0;
     };
     box.onKeyDown = [&](int& code, int) { log.push_back("box " + std::to_string(code)); };
-    QTest::keyClick(box.edit(), Qt::Key_A);
-    QTest::keyClick(box.edit(), Qt::Key_B);
+    QTest::keyClick(&box, Qt::Key_A);
+    QTest::keyClick(&box, Qt::Key_B);
     EXPECT_EQ(log, (std::vector<std::string>{"window 65", "window 66", "box 66"}));
     EXPECT_EQ(box.text(), "b");
 }

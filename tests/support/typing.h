@@ -79,8 +79,8 @@ QStringList refusedInputsThatGotIn(Box* box, const QString& start) {
     for (const RefusedInput& r : kRefusedInputs) {
         box->setText(start);
         box->focus();
-        box->edit()->setSelection(r.selFrom, r.selLength);
-        putIn(box->edit(), r.way, QString::fromUtf8(r.input));
+        box->setSelection(r.selFrom, r.selLength);
+        putIn(box, r.way, QString::fromUtf8(r.input));
         if (box->text() != start)
             got << QStringLiteral("%1 %2 over %3,%4: %5")
                        .arg(QString::fromLatin1(wayName(r.way)), QString::fromUtf8(r.input))

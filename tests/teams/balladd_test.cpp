@@ -48,8 +48,7 @@ int fileRow(const balladd& d, const QString& file) {
 
 // A real click on an entry of the file list.
 void clickEntry(const balladd& d, int row) {
-    auto* list = d.File1->findChild<QListWidget*>();
-    ASSERT_NE(list, nullptr);
+    QListWidget* list = d.File1;
     ASSERT_NE(list->item(row), nullptr);
     QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, list->visualItemRect(list->item(row)).center());
 }
@@ -621,13 +620,13 @@ TEST_F(TeamManager, ClearButtonsAskAndKeepTheNames) {
         ASSERT_EQ(env.messages.size(), 2u);
         EXPECT_EQ(env.messages[0].title, QStringLiteral("温馨提示"));
         EXPECT_EQ(env.messages[1].text, QStringLiteral("是否清空所有数据（含队员号码、队员姓名、 得分 与 犯规次数）"));
-        QTest::keyClicks(d.ntxt1[1]->edit(), "b2");
+        QTest::keyClicks(d.ntxt1[1], "b2");
         EXPECT_EQ(d.ntxt1[1]->text(), "2");
-        QTest::keyClicks(d.Tex[1]->edit(), "x|y");
+        QTest::keyClicks(d.Tex[1], "x|y");
         EXPECT_EQ(d.Tex[1]->text(), "xy");
         d.ntxt3[2]->setText(" ");
         QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
-        QCoreApplication::sendEvent(d.ntxt3[2]->edit(), &out);
+        QCoreApplication::sendEvent(d.ntxt3[2], &out);
         EXPECT_EQ(d.ntxt3[2]->text(), "0");
         d.cancelcommd->click();
     });

@@ -15,7 +15,7 @@ const QColor kSilver(192, 192, 192), kRed(255, 0, 0);
 
 void leave(platform::TextBox* box) {
     QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
-    QCoreApplication::sendEvent(box->edit(), &out);
+    QCoreApplication::sendEvent(box, &out);
 }
 
 TEST_F(PlayerList, OpensBesideTheConsoleWithTheSidesNamedSlots) {
@@ -266,7 +266,7 @@ TEST_F(PlayerList, SubstitutionModeChangesOnlyTheMarks) {
         }
         EXPECT_TRUE(d.cancelcommd->enabled());
         // Typing into a locked box changes nothing.
-        QTest::keyClicks(d.Tex[0]->edit(), "zz");
+        QTest::keyClicks(d.Tex[0], "zz");
         EXPECT_EQ(d.Tex[0]->text(), "p0");
         // p1 goes off court, p6 comes on.
         d.Ch1[1]->setValue(0);
@@ -335,18 +335,18 @@ TEST_F(PlayerList, ClearButtonsAskFirst) {
 
 TEST_F(PlayerList, KeysAndFocus) {
     playerList(0, false, [&](userframe& d) {
-        QTest::keyClicks(d.ntxt1[0]->edit(), "a7");
+        QTest::keyClicks(d.ntxt1[0], "a7");
         EXPECT_EQ(d.ntxt1[0]->text(), "7");
-        QTest::keyClicks(d.ntxt2[0]->edit(), "x-.");
+        QTest::keyClicks(d.ntxt2[0], "x-.");
         EXPECT_EQ(d.ntxt2[0]->text(), "-.");
-        QTest::keyClicks(d.ntxt3[0]->edit(), "123");
+        QTest::keyClicks(d.ntxt3[0], "123");
         EXPECT_EQ(d.ntxt3[0]->text(), "12");  // two characters at most
-        QTest::keyClicks(d.Tex[0]->edit(), "Li|Lei");
+        QTest::keyClicks(d.Tex[0], "Li|Lei");
         EXPECT_EQ(d.Tex[0]->text(), "LiLei");
         d.Tex[1]->setText("a|b|");  // pasted
         EXPECT_EQ(d.Tex[1]->text(), "ab");
         d.T1->setText("");
-        QTest::keyClicks(d.T1->edit(), "A|B");
+        QTest::keyClicks(d.T1, "A|B");
         EXPECT_EQ(d.T1->text(), "A|B");  // the team name takes any key
 
         d.ntxt2[3]->setText("  ");
