@@ -316,7 +316,7 @@ INSTANTIATE_TEST_SUITE_P(Typed, DigitFilter,
                                            FilterCase{"中", ""}, FilterCase{"-.", "-."}, FilterCase{"123", "12"},
                                            FilterCase{"9:", "9"}),
                          [](const ::testing::TestParamInfo<FilterCase>& i) {
-                             return "typed_" + caseName(QString::fromUtf8(i.param.typed));
+                             return "typed_" + casename::value(i.param.typed);
                          });
 
 TEST_F(Hotkeys, PastedTextObeysTheDigitFilter) {

@@ -274,9 +274,9 @@ INSTANTIATE_TEST_SUITE_P(Cases, TextBoxInput,
                                            InputCase{"", 0, "", "１２", ""}),       // full-width digits are no digits
                          [](const ::testing::TestParamInfo<InputCase>& i) {
                              const InputCase& c = i.param;
-                             return "From" + caseName(QString::fromUtf8(c.start)) + "Limit" + std::to_string(c.limit) +
-                                    "Typed" + caseName(QString::fromUtf8(c.typed)) + "Pasted" +
-                                    caseName(QString::fromUtf8(c.paste));
+                             return "From" + casename::value(c.start) + "Limit" + std::to_string(c.limit) +
+                                    "Typed" + casename::value(c.typed) + "Pasted" +
+                                    casename::value(c.paste);
                          });
 
 // The digit filter holds for every way text gets into a box, also where the new text replaces

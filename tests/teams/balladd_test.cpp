@@ -6,7 +6,6 @@
 #include "support/casename.h"
 #include "support/typing.h"
 #include "teamstest.h"
-#include "support/casename.h"
 
 namespace {
 
@@ -281,7 +280,7 @@ TEST_P(UnsafeTeamNames, AreRefusedBeforeAnythingIsWritten) {
 INSTANTIATE_TEST_SUITE_P(Names, UnsafeTeamNames,
                          ::testing::Values("../x", "..", " . ", "data/x", "a\\b", "a:b", "a*", "a?", "a\"b", "<a>",
                                            "a|b"),
-                         [](const ::testing::TestParamInfo<const char*>& i) { return caseName(QString::fromUtf8(i.param)); });
+                         [](const ::testing::TestParamInfo<const char*>& i) { return casename::value(i.param); });
 
 TEST_F(TeamManager, RenameLeavesOnlyTheNewFileAndTheChoiceFollows) {
     library();

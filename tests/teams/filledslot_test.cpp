@@ -4,6 +4,7 @@
 #include <string>
 
 #include "console/matchfile.h"
+#include "support/casename.h"
 #include "teamstest.h"
 
 namespace {

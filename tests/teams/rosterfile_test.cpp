@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cctype>
 #include <string>
 
 #include <QDir>
@@ -33,13 +32,6 @@ TEST(RosterFileRead, HeaderAndRowsInFileOrder) {
     ASSERT_EQ(d.rows.size(), 2u);
     EXPECT_EQ(d.rows[0], fields({"07", "李四", "12", "3"}));
     EXPECT_EQ(d.rows[1], fields({" 5", "王五", "0", "1"}));  // fields keep their blanks
-}
-
-// A readable test name from a case's description.
-std::string caseName(const char* what) {
-    std::string n;
-    for (const char* p = what; *p; ++p) n += std::isalnum(static_cast<unsigned char>(*p)) ? *p : '_';
-    return n;
 }
 
 struct ReadCase {
@@ -87,7 +79,7 @@ INSTANTIATE_TEST_SUITE_P(
         ReadCase{"quotes in an unquoted line are plain", "ballname12=\"红\"队\r\nAB=4|\"虎\"|2|1\r\n", "\"红\"队",
                  {fields({"4", "\"虎\"", "2", "1"})}},
         ReadCase{"name and coach keep an ideographic space", "ballname12=\t红队\u3000 \r\n", "红队\u3000", {}}),
-    [](const ::testing::TestParamInfo<ReadCase>& info) { return caseName(info.param.what); });
+    [](const ::testing::TestParamInfo<ReadCase>& info) { return casename::words(info.param.what); });
 
 TEST(RosterFileRead, ThirteenthRowAndLaterAreIgnored) {
     QByteArray bytes = "ballname12=T\r\n";
@@ -145,7 +137,7 @@ INSTANTIATE_TEST_SUITE_P(
                       TextCase{"quotes", QStringLiteral("\"虎\"")}, TextCase{"lone quote", "\""},
                       TextCase{"quote then comma", "\","}, TextCase{"doubled quotes", "a\"\"b,c"},
                       TextCase{"blanks and quotes", QStringLiteral(" \"红\", 蓝 ")}),
-    [](const ::testing::TestParamInfo<TextCase>& info) { return caseName(info.param.what); });
+    [](const ::testing::TestParamInfo<TextCase>& info) { return casename::words(info.param.what); });
 
 TEST(RosterFileWrite, AQuoteInAQuotedLineIsDoubled) {
     const QByteArray bytes = teams::rosterFileBytes(QStringLiteral("第一届\"市长杯\",决赛"), "",
@@ -182,7 +174,7 @@ INSTANTIATE_TEST_SUITE_P(
                       SlotCase{"ideographic space number", QStringLiteral("\u3000"), "x", true},
                       SlotCase{"tab name", "5", "\t", false}, SlotCase{"blank name", "5", " ", false},
                       SlotCase{"blank number", "  ", "x", false}, SlotCase{"tabs around", "\t5\t", "\t李\t", true}),
-    [](const ::testing::TestParamInfo<SlotCase>& info) { return caseName(info.param.what); });
+    [](const ::testing::TestParamInfo<SlotCase>& info) { return casename::words(info.param.what); });
 
 TEST(RosterFileWrite, SlotsGiveFilledPlayersInOrderPointsBeforeFouls) {
     std::array<QString, 12> no{"4", "", "6", " ", "8"}, name{"甲", "乙", "  ", "丁", "戊"};

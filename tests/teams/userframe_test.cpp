@@ -4,7 +4,6 @@
 #include "support/casename.h"
 #include "support/typing.h"
 #include "teamstest.h"
-#include "support/casename.h"
 
 namespace {
 
@@ -142,7 +141,7 @@ INSTANTIATE_TEST_SUITE_P(
                  {"a", "b"},
                  {0, 0},
                  {0, 3}}),
-    [](const ::testing::TestParamInfo<SaveCase>& i) { return caseName(QString::fromUtf8(i.param.what)); });
+    [](const ::testing::TestParamInfo<SaveCase>& i) { return casename::words(i.param.what); });
 
 TEST_F(PlayerList, NameOnlySlotOpensWithZeroAndSavesAsZero) {
     fillSlots(0, {"", "5"}, {"甲", "乙"});
