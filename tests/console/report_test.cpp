@@ -262,13 +262,18 @@ protected:
     }
     void TearDown() override { platform::TestSeam::today = {}; }
     Fr1& f() { return *console; }
+    // The click and the answer, which comes once the writer has written the report.
+    void exportReport() {
+        f().outdatacommd->click();
+        ASSERT_TRUE(settle());
+    }
     QString reportPath() const { return env.dir() + QStringLiteral("/data/篮球社团A队 VS 篮球社团B队-(2024-3-5).txt"); }
     // The reports in data/ (the match-state and settings files live there too).
     QStringList dataFiles() const { return QDir(env.path("data")).entryList({QStringLiteral("*.txt")}, QDir::Files); }
 };
 
 TEST_F(ReportExport, WritesTheReportAndAsksWhetherToOpenIt) {
-    f().outdatacommd->click();
+    exportReport();
     ASSERT_TRUE(QFileInfo::exists(reportPath()));
     const auto l = lines(readFile(reportPath()));
     ASSERT_EQ(l.size(), 22u);
@@ -287,10 +292,10 @@ TEST_F(ReportExport, WritesTheReportAndAsksWhetherToOpenIt) {
 }
 
 TEST_F(ReportExport, SecondExportOfTheDayReplacesTheFirst) {
-    f().outdatacommd->click();
+    exportReport();
     f().NOcommd->click();
     match().numa1 = 60;
-    f().outdatacommd->click();
+    exportReport();
     EXPECT_EQ(dataFiles(), QStringList{QFileInfo(reportPath()).fileName()});
     const auto l = lines(readFile(reportPath()));
     ASSERT_EQ(l.size(), 22u);
@@ -301,7 +306,7 @@ TEST_F(ReportExport, ChangesNothingInTheMatch) {
     f().OK_Click();  // the clock may run
     env.advance(2000);
     const qint16 left = match().alltime;
-    f().outdatacommd->click();
+    exportReport();
     EXPECT_EQ(match().alltime, left);
     EXPECT_EQ(match().numa1, 56);
     EXPECT_EQ(f().OK->caption(), QStringLiteral("暂停"));
@@ -321,13 +326,13 @@ TEST_F(ReportExport, FailureIsReportedAndNothingIsOffered) {
     for (const Row& r : rows) {
         SCOPED_TRACE(r.right);
         if (!r.dataFolder) {
-            common::fileWriter().flush();  // no settings file is being written into it
+            writerIdle();  // no settings file is being written into it
             QDir(env.path("data")).removeRecursively();
         }
         env.messages.clear();
         match().ballname1 = QString::fromUtf8(r.left);
         match().ballname2 = QString::fromUtf8(r.right);
-        f().outdatacommd->click();
+        exportReport();
         ASSERT_EQ(env.messages.size(), 1u);
         EXPECT_EQ(env.messages[0].title, QStringLiteral("提示"));
         EXPECT_EQ(env.messages[0].text, QStringLiteral("数据导出失败！"));
@@ -345,9 +350,9 @@ TEST_F(ReportExport, FailureIsReportedAndNothingIsOffered) {
 
 // A failed export leaves a report that waits to be opened as it was.
 TEST_F(ReportExport, FailureKeepsAPendingOpenRequest) {
-    f().outdatacommd->click();
+    exportReport();
     match().ballname2 = QStringLiteral("A|B");
-    f().outdatacommd->click();
+    exportReport();
     EXPECT_EQ(f().openfile, QStringLiteral("/data/篮球社团A队 VS 篮球社团B队-(2024-3-5).txt"));
     EXPECT_EQ(f().labtxt->caption(), QStringLiteral("是否要打开文件呢？"));
     f().onok->click();

@@ -32,7 +32,7 @@ protected:
 
 TEST_F(SlowDiskConsole, AutosaveAndSettingsSaveReturnWhileTheDiskHangs) {
     Fr1& f = make();
-    common::fileWriter().flush();
+    writerIdle();
     disk.shut();
     match().numa1 = 5;
     env.advance(1000);
@@ -44,7 +44,7 @@ TEST_F(SlowDiskConsole, AutosaveAndSettingsSaveReturnWhileTheDiskHangs) {
     EXPECT_FALSE(onDisk(config()).contains("numa1=7"));
 
     disk.open();
-    common::fileWriter().flush();
+    writerIdle();
     EXPECT_TRUE(onDisk(config()).contains("numa1=7"));
     EXPECT_TRUE(onDisk(config()).contains("ballname1=新队"));
     EXPECT_TRUE(onDisk(system()).contains("chst1=0"));
@@ -55,7 +55,7 @@ TEST_F(SlowDiskConsole, AutosaveAndSettingsSaveReturnWhileTheDiskHangs) {
 // created once, never rewritten by a later tick.
 TEST_F(SlowDiskConsole, TeamFileStillWithTheWriterIsNotHandedOverAgain) {
     make();
-    common::fileWriter().flush();
+    writerIdle();
     disk.shut();
     match().ballname1 = QStringLiteral("新队");
     match().playnoA[0] = QStringLiteral("4");
@@ -66,7 +66,7 @@ TEST_F(SlowDiskConsole, TeamFileStillWithTheWriterIsNotHandedOverAgain) {
     env.advance(1000);
     env.advance(1000);
     disk.open();
-    common::fileWriter().flush();
+    writerIdle();
     EXPECT_FALSE(disk.gaveUp());
     EXPECT_EQ(disk.synced().count(QStringLiteral("新队.ini")), 1);
     EXPECT_TRUE(onDisk(env.path("config/新队.ini")).contains("AB=4|甲|0|0"));
