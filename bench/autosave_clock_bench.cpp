@@ -148,8 +148,11 @@ int main(int argc, char** argv) {
         const Figures& ex = rows.back().second;
         std::printf("%-10s %8s %+12.3f %+12.3f %+12.3f\n", "export-on", "", ex.median - on.median, ex.p99 - on.p99,
                     ex.largest - on.largest);
-        std::printf("export halfway: the click took %.3f ms on the UI thread; its answer showed %.0f ms after it\n",
-                    ex.exportClick, ex.exportAnswer);
+        std::printf("export halfway: the click took %.3f ms on the UI thread; ", ex.exportClick);
+        if (ex.exportAnswer >= 0)
+            std::printf("its answer showed %.0f ms after it\n", ex.exportAnswer);
+        else
+            std::printf("its answer did not show within the period\n");
     }
     return 0;
 }
