@@ -143,9 +143,10 @@ TEST_P(SlowDiskExport, TheAnswerComesOnceTheWriterHasFinished) {
     if (GetParam().jobThrows) disk.throwOn(report);
     ASSERT_TRUE(writerIdle());
     disk.shut();
+    const qsizetype syncs = disk.synced().size();
     f.OK_Click();
     env.advance(1000);  // the autosave's config.db is held by the disk
-    disk.awaitSyncs(disk.synced().size() + 1);
+    disk.awaitSyncs(syncs + 1);
 
     f.outdatacommd->click();
     env.advance(2000);

@@ -64,9 +64,10 @@ TEST_F(SlowDiskTeams, ASaveTheDiskDoesNotAnswerSaysItFailed) {
     env.advance(1000);
     ASSERT_TRUE(writerIdle());
     disk.shut();
+    const qsizetype syncs = disk.synced().size();
     m().numa1 = 5;
     env.advance(1000);  // the match file, held by the disk
-    disk.awaitSyncs(disk.synced().size() + 1);
+    disk.awaitSyncs(syncs + 1);
     manager(1, [&](balladd& d) {
         int row = -1;
         for (int i = 0; i < d.File1->listCount(); ++i)
