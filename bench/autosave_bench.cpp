@@ -56,7 +56,7 @@ int main(int argc, char** argv) {
         us.push_back(t.nsecsElapsed() / 1000.0);
     }
     std::sort(us.begin(), us.end());
-    common::fileWriter().flush();
+    common::fileWriter().flush(std::chrono::minutes(1));
     QFile file(folder.path() + "/data/config.db");
     std::printf("alldatasave, full rosters (%lld bytes), 1000 ticks in %s\n", (long long)file.size(),
                 qPrintable(folder.path()));

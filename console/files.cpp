@@ -35,15 +35,24 @@ QString Fr1::dataPath(const QString& name) const { return platform::programDir()
 
 void Fr1::alldataload() {
     auto& m = match();
-    // The files are read as the last writes handed over left them.
-    common::fileWriter().flush();
+    common::FileWriter& writer = common::fileWriter();
+    // The files are read as the last writes handed over left them, as far as the disk answers.
+    writer.flush(common::kWriterPatience);
     for (const char* folder : {"sound", "config", "data"}) makeFolder(QString::fromLatin1(folder));
 
     const QString config = dataPath(QStringLiteral("data/config.db"));
-    if (!QFileInfo::exists(config))
-        common::fileWriter().write(config, matchfile::defaultMatchFileBytes(QDate::currentDate().year(), m.delalltime));
+    QByteArray stored;
+    if (QFileInfo::exists(config)) {
+        stored = readWhole(config);
+    } else {
+        const QByteArray defaults = matchfile::defaultMatchFileBytes(QDate::currentDate().year(), m.delalltime);
+        writer.put(config, defaults);
+        // A disk that does not answer in time: the defaults are read as they are being stored.
+        // A write that failed in time leaves nothing to read, as before.
+        stored = writer.waitFor(config, common::kWriterPatience) ? readWhole(config) : defaults;
+    }
 
-    for (const matchfile::Value& v : matchfile::readMatchFile(readWhole(config))) {
+    for (const matchfile::Value& v : matchfile::readMatchFile(stored)) {
         matchfile::apply(v, m, sun);
         if (v.key != matchfile::Key::sun) continue;
         const QString period = periodText(sun);
@@ -89,7 +98,8 @@ void Fr1::systemset() {
 
 void Fr1::loadSettings() {
     const QString path = dataPath(QStringLiteral("data/system.db"));
-    if (!QFileInfo::exists(path)) common::fileWriter().write(path, QByteArray());
+    // An empty file and no file read alike: the disk is not waited for.
+    if (!QFileInfo::exists(path)) common::fileWriter().put(path, QByteArray());
 
     settingsReading = true;
     using settingsfile::Key;

@@ -133,7 +133,9 @@ void Fr1::onok_Click() {
         // Also while the autosave is off (the adjustment dialog's test): the match is never lost.
         alldatasave();
         scoreboard->hide();
-        common::fileWriter().flush();  // the program ends with its files on the disk
+        // The files in hand get the writer's patience to reach the disk; a disk that has not
+        // answered by then keeps the old files (every write is atomic) and the program ends.
+        common::fileWriter().flush(common::kWriterPatience);
         if (platform::TestSeam::endProgram) {
             platform::TestSeam::endProgram();
         } else {

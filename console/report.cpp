@@ -133,28 +133,37 @@ QByteArray text(const matchstate& m) {
 
 }  // namespace report
 
+namespace {
+
+// The export's answer, once the writer has written the report (or could not).
+void exportAnswer(Fr1& f, const QString& name, bool written) {
+    if (!written) {
+        // Not offered for opening: there is nothing to open.
+        platform::messageBox(&f, QStringLiteral("数据导出失败！"), platform::Buttons::Ok, platform::Icon::Error,
+                             QStringLiteral("提示"));
+        page::focusTo(f.OK);
+        return;
+    }
+    f.openfile = name;
+    page::putCaption(f.labtxt, QStringLiteral("是否要打开文件呢？"));
+    page::focusTo(f.OK);
+    f.fer6show();
+}
+
+}  // namespace
+
 void Fr1::outdatacommd_Click() {
     const matchstate& m = match();
     const QDate day = platform::TestSeam::today ? platform::TestSeam::today() : QDate::currentDate();
-    QString name;
-    bool written = false;
     // A team name that cannot be part of a file name never reaches the file system.
-    if (common::fileNameAllowed(m.ballname1) && common::fileNameAllowed(m.ballname2)) {
-        name = report::fileName(m, day);
-        // Waited for: the answer decides the next box, and the file is offered for opening.
-        written = common::fileWriter().write(platform::programDir() + name, report::text(m));
-    }
-    if (!written) {
-        // Not offered for opening: there is nothing to open.
-        platform::messageBox(this, QStringLiteral("数据导出失败！"), platform::Buttons::Ok, platform::Icon::Error,
-                             QStringLiteral("提示"));
-        page::focusTo(OK);
+    if (!common::fileNameAllowed(m.ballname1) || !common::fileNameAllowed(m.ballname2)) {
+        exportAnswer(*this, {}, false);
         return;
     }
-    openfile = name;
-    page::putCaption(labtxt, QStringLiteral("是否要打开文件呢？"));
-    page::focusTo(OK);
-    fer6show();
+    const QString name = report::fileName(m, day);
+    // The clocks and keys go on meanwhile: the answer comes when the writer has finished.
+    common::fileWriter().write(platform::programDir() + name, report::text(m), this,
+                               [this, name](bool written) { exportAnswer(*this, name, written); });
 }
 
 }  // namespace console

@@ -129,8 +129,9 @@ balladd::balladd(ConsoleLink& console) : platform::Window(console.dialogOwner())
     console_.setAutosave(false);
     const QRectF c = console.consoleGeometry();
     moveTwips(c.left() + 2400, c.top() + 150, 7290, 4875);
-    // The library is listed as the autosave's last team files leave it.
-    common::fileWriter().flush();
+    // The library is listed as the autosave's last team files leave it, as far as the disk
+    // answers; one that does not leaves the list as the disk has it.
+    common::fileWriter().flush(common::kWriterPatience);
     File1->setPath(rosterFolder());
     addmode = false;
     keepdata = false;
@@ -179,7 +180,7 @@ bool balladd::datasave() {
 }
 
 void balladd::readInto(const QString& path) {
-    common::fileWriter().waitFor(path);
+    common::fileWriter().waitFor(path, common::kWriterPatience);  // else the file as the disk has it
     QFile f(path);
     if (!f.open(QIODevice::ReadOnly)) return;
     const RosterFileData d = readRosterFile(f.readAll());

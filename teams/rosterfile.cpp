@@ -67,7 +67,7 @@ bool writeRosterFile(const QString& teamName, const QByteArray& bytes) {
     const QString path = rosterFilePath(teamName);
     if (path.isEmpty()) return false;
     if (!QDir().mkpath(rosterFolder())) return false;
-    return common::fileWriter().write(path, bytes);
+    return common::fileWriter().write(path, bytes, common::kWriterPatience);
 }
 
 bool createRosterFileIfMissing(const QString& teamName, const QString& coach, const std::array<QString, 12>& no,

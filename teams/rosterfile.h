@@ -52,8 +52,9 @@ QString rosterFolder();
 QString rosterFilePath(const QString& teamName);
 
 // Writes the file of the team (the name is trimmed for the file name), creating the folder
-// when missing, atomically, and returns once it is written. False when the name is refused or
-// the file could not be written; an existing file is then left as it was.
+// when missing, atomically, and returns once it is written. False when the name is refused, the
+// file could not be written or the disk has not answered within the writer's patience; an
+// existing file is then left as it was (or, from a disk that answers late, replaced whole).
 bool writeRosterFile(const QString& teamName, const QByteArray& bytes);
 
 // What the autosave does for a side: for a non-empty team name whose file does not exist yet,

@@ -239,7 +239,7 @@ TEST_F(Files, TeamFileIsCreatedOnceForANamedTeamAndNeverRewritten) {
     m.ballname2.clear();
     const int before = int(QDir(env.path("config")).entryList(QDir::Files).size());
     tick();
-    common::fileWriter().flush();
+    writerIdle();
     EXPECT_EQ(int(QDir(env.path("config")).entryList(QDir::Files).size()), before);
 }
 

@@ -153,6 +153,7 @@ TEST_F(Menu, ExportThenResetOpensTheReportAndKeepsTheExitRequest) {
     m().numa1 = 30;
     fr().comd2[3]->click();
     fr().outdatacommd->click();
+    settle();  // the answer comes once the report is written
     const QString report = env.dir() + fr().openfile;
     ASSERT_FALSE(fr().openfile.isEmpty());
     fr().comd2[2]->click();
@@ -176,6 +177,7 @@ TEST_F(Menu, CancelClearsBothRequests) {
     m().numa1 = 30;
     fr().comd2[3]->click();
     fr().outdatacommd->click();
+    settle();  // the answer comes once the report is written
     QTest::mouseClick(fr().NOcommd, Qt::LeftButton);
     EXPECT_FALSE(panelShown());
     EXPECT_FALSE(fr().quitask);

@@ -264,13 +264,18 @@ protected:
     }
     void TearDown() override { platform::TestSeam::today = {}; }
     Fr1& f() { return *console; }
+    // The click and the answer, which comes once the writer has written the report.
+    void exportReport() {
+        f().outdatacommd->click();
+        ASSERT_TRUE(settle());
+    }
     QString reportPath() const { return env.dir() + QStringLiteral("/data/篮球社团A队 VS 篮球社团B队-(2024-3-5).txt"); }
     // The reports in data/ (the match-state and settings files live there too).
     QStringList dataFiles() const { return QDir(env.path("data")).entryList({QStringLiteral("*.txt")}, QDir::Files); }
 };
 
 TEST_F(ReportExport, WritesTheReportAndAsksWhetherToOpenIt) {
-    f().outdatacommd->click();
+    exportReport();
     ASSERT_TRUE(QFileInfo::exists(reportPath()));
     const auto l = lines(readFile(reportPath()));
     ASSERT_EQ(l.size(), 22u);
@@ -289,10 +294,10 @@ TEST_F(ReportExport, WritesTheReportAndAsksWhetherToOpenIt) {
 }
 
 TEST_F(ReportExport, SecondExportOfTheDayReplacesTheFirst) {
-    f().outdatacommd->click();
+    exportReport();
     f().NOcommd->click();
     match().numa1 = 60;
-    f().outdatacommd->click();
+    exportReport();
     EXPECT_EQ(dataFiles(), QStringList{QFileInfo(reportPath()).fileName()});
     const auto l = lines(readFile(reportPath()));
     ASSERT_EQ(l.size(), 22u);
@@ -303,7 +308,7 @@ TEST_F(ReportExport, ChangesNothingInTheMatch) {
     f().OK_Click();  // the clock may run
     env.advance(2000);
     const qint16 left = match().alltime;
-    f().outdatacommd->click();
+    exportReport();
     EXPECT_EQ(match().alltime, left);
     EXPECT_EQ(match().numa1, 56);
     EXPECT_EQ(f().OK->caption(), QStringLiteral("暂停"));
@@ -325,7 +330,7 @@ TEST_F(ReportExport, FailureIsReportedAndNothingIsOffered) {
     for (const Row& r : rows) {
         SCOPED_TRACE(r.right);
         if (!r.dataFolder) {
-            common::fileWriter().flush();  // no settings file is being written into it
+            writerIdle();  // no settings file is being written into it
             QDir(env.path("data")).removeRecursively();
         }
         env.messages.clear();
@@ -334,8 +339,7 @@ TEST_F(ReportExport, FailureIsReportedAndNothingIsOffered) {
         {
             std::optional<FullDisk> disk;
             if (r.fullDisk) disk.emplace();
-            f().outdatacommd->click();
-            common::fileWriter().flush();  // nothing handed over meets the disk once it has space
+            exportReport();  // the answer comes once the writer has met the disk
         }
         // Neither the report nor a temporary file of it is left.
         if (r.dataFolder) {
@@ -358,9 +362,9 @@ TEST_F(ReportExport, FailureIsReportedAndNothingIsOffered) {
 
 // A failed export leaves a report that waits to be opened as it was.
 TEST_F(ReportExport, FailureKeepsAPendingOpenRequest) {
-    f().outdatacommd->click();
+    exportReport();
     match().ballname2 = QStringLiteral("A|B");
-    f().outdatacommd->click();
+    exportReport();
     EXPECT_EQ(f().openfile, QStringLiteral("/data/篮球社团A队 VS 篮球社团B队-(2024-3-5).txt"));
     EXPECT_EQ(f().labtxt->caption(), QStringLiteral("是否要打开文件呢？"));
     f().onok->click();

@@ -6,85 +6,105 @@
 
 #include <chrono>
 #include <condition_variable>
+#include <memory>
 #include <mutex>
+#include <stdexcept>
 #include <thread>
 
 #include "common/atomicfile.h"
 
 // The disk as the writer thread meets it: every sync is recorded, and while the gate is shut
 // a sync waits for it (a disk that hangs). A shut gate opens by itself, for good, after a long
-// while, so that a caller that wrongly waits for the disk fails its test instead of hanging it.
+// while (far beyond the writer's patience), so that a caller that wrongly waits for the disk
+// fails its test instead of hanging it. A writer thread left behind in a sync may outlive the
+// disk: the hook holds what the sync needs.
 class SlowDisk {
 public:
-    static constexpr std::chrono::seconds kGiveUp{5};
+    static constexpr std::chrono::seconds kGiveUp{20};
 
-    SlowDisk() {
-        common::setSyncHook([this](const QString& path) { sync(path); });
+    SlowDisk() : s_(std::make_shared<State>()) {
+        common::setSyncHook([s = s_](const QString& path) { s->sync(path); });
     }
     ~SlowDisk() {
-        open();
         common::setSyncHook({});
+        open();
     }
     void shut() {
-        std::lock_guard lock(mutex_);
-        shut_ = true;
+        std::lock_guard lock(s_->mutex);
+        s_->shut = true;
     }
     void open() {
         {
-            std::lock_guard lock(mutex_);
-            shut_ = false;
+            std::lock_guard lock(s_->mutex);
+            s_->shut = false;
         }
-        changed_.notify_all();
+        s_->changed.notify_all();
+    }
+    // A sync of a file of this name throws, as a fault inside the writer's job would.
+    void throwOn(const QString& fileName) {
+        std::lock_guard lock(s_->mutex);
+        s_->throwOn = fileName;
     }
     // Every sync also takes this long: a slow disk that does not hang.
     void setDelay(std::chrono::milliseconds d) {
-        std::lock_guard lock(mutex_);
-        delay_ = d;
+        std::lock_guard lock(s_->mutex);
+        s_->delay = d;
     }
     // Waits until `n` syncs have begun.
     void awaitSyncs(qsizetype n) {
-        std::unique_lock lock(mutex_);
-        changed_.wait_for(lock, kGiveUp, [&] { return synced_.size() >= n; });
+        std::unique_lock lock(s_->mutex);
+        s_->changed.wait_for(lock, kGiveUp, [&] { return s_->synced.size() >= n; });
+    }
+    // Waits until no sync is in progress.
+    void awaitQuiet() {
+        std::unique_lock lock(s_->mutex);
+        s_->changed.wait_for(lock, kGiveUp, [&] { return s_->inSync.isEmpty(); });
     }
     QStringList synced() {
-        std::lock_guard lock(mutex_);
-        return synced_;
+        std::lock_guard lock(s_->mutex);
+        return s_->synced;
     }
     bool gaveUp() {
-        std::lock_guard lock(mutex_);
-        return gaveUp_;
+        std::lock_guard lock(s_->mutex);
+        return s_->gaveUp;
     }
     // Two syncs of one file ran at the same time.
     bool overlapped() {
-        std::lock_guard lock(mutex_);
-        return overlapped_;
+        std::lock_guard lock(s_->mutex);
+        return s_->overlapped;
     }
 
 private:
-    void sync(const QString& path) {
-        std::unique_lock lock(mutex_);
-        if (inSync_.contains(path)) overlapped_ = true;
-        inSync_ << path;
-        synced_ << QFileInfo(path).fileName();
-        changed_.notify_all();
-        if (!changed_.wait_for(lock, kGiveUp, [&] { return !shut_; })) {
-            gaveUp_ = true;
-            shut_ = false;
+    struct State {
+        void sync(const QString& path) {
+            std::unique_lock lock(mutex);
+            if (inSync.contains(path)) overlapped = true;
+            const QString name = QFileInfo(path).fileName();
+            synced << name;
+            changed.notify_all();
+            if (!throwOn.isEmpty() && name == throwOn) throw std::runtime_error("the disk's fault");
+            inSync << path;
+            if (!changed.wait_for(lock, kGiveUp, [&] { return !shut; })) {
+                gaveUp = true;
+                shut = false;
+            }
+            const auto d = delay;
+            lock.unlock();
+            std::this_thread::sleep_for(d);
+            lock.lock();
+            inSync.removeOne(path);
+            changed.notify_all();
         }
-        const auto delay = delay_;
-        lock.unlock();
-        std::this_thread::sleep_for(delay);
-        lock.lock();
-        inSync_.removeOne(path);
-    }
 
-    std::mutex mutex_;
-    std::condition_variable changed_;
-    bool shut_ = false;
-    bool gaveUp_ = false;
-    bool overlapped_ = false;
-    std::chrono::milliseconds delay_{0};
-    QStringList synced_;
-    QStringList inSync_;
+        std::mutex mutex;
+        std::condition_variable changed;
+        bool shut = false;
+        bool gaveUp = false;
+        bool overlapped = false;
+        std::chrono::milliseconds delay{0};
+        QStringList synced;
+        QStringList inSync;
+        QString throwOn;
+    };
+    std::shared_ptr<State> s_;
 };
-

@@ -1,5 +1,6 @@
 #include "testenv.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -23,23 +24,31 @@ TestEnv::TestEnv() {
 }
 
 TestEnv::~TestEnv() {
-    common::fileWriter().flush();  // nothing is written into the folder once it is gone
+    writerIdle();  // nothing is written into the folder once it is gone
     platform::TestSeam::reset();
     platform::setProgramDir({});
     platform::setTimerEngine(nullptr);
 }
 
+bool writerIdle() { return common::fileWriter().flush(kTestWriterWait); }
+
+bool settle() {
+    const bool idle = writerIdle();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
+    return idle;
+}
+
 // Both wait for the program's writer, as the program's own readers do: a test sees the files
 // the windows handed over, and its own file is not overwritten by an older snapshot.
 void writeFile(const QString& path, const QByteArray& bytes) {
-    common::fileWriter().flush();
+    writerIdle();
     QDir().mkpath(QFileInfo(path).absolutePath());
     QFile f(path);
     if (f.open(QIODevice::WriteOnly)) f.write(bytes);
 }
 
 QByteArray readFile(const QString& path) {
-    common::fileWriter().flush();
+    writerIdle();
     QFile f(path);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }

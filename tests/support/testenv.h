@@ -2,6 +2,7 @@
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
+#include <chrono>
 #include <functional>
 #include <vector>
 
@@ -29,6 +30,14 @@ public:
     QStringList sounds;
     QStringList opened;
 };
+
+// How long a test waits for the program's writer: far longer than any disk a test makes, so
+// only a fault runs it out.
+inline constexpr std::chrono::seconds kTestWriterWait{30};
+// Waits for the program's writer to write everything handed over: false when it did not.
+bool writerIdle();
+// The same, then delivers the answers the writer has posted to the UI thread (the export's).
+bool settle();
 
 // Writes bytes to a file under the test's program folder, making folders as needed.
 void writeFile(const QString& path, const QByteArray& bytes);

@@ -1,5 +1,6 @@
 // The team manager on a slow disk: it lists and reads the team files the autosave handed over
-// just before it opened, and its own save is on the disk when it says so.
+// just before it opened, and its own save is on the disk when it says so. On a disk that does
+// not answer it opens and saves after a short while, saying that the save failed.
 #include <QFile>
 
 #include "support/slowdisk.h"
@@ -50,6 +51,43 @@ TEST_F(SlowDiskTeams, TheSaveIsOnTheDiskWhenItReportsSuccess) {
                   QStringLiteral("ballname12=红队\r\nballxao12=\r\nAB=7|甲|0|0\r\n"));
         d.cancelcommd->click();
     });
+}
+
+// The disk stops answering while the autosave's match file is with it: the manager opens with
+// the library as the disk has it, and a rename waits behind that file for the writer's patience,
+// then says it failed and stays in the mode. The renamed team keeps its old file, and the new
+// one, withdrawn, never appears.
+TEST_F(SlowDiskTeams, ASaveTheDiskDoesNotAnswerSaysItFailed) {
+    disk.setDelay(std::chrono::milliseconds(0));
+    putTeam(QStringLiteral("红队"), QStringLiteral("ballname12=红队\r\nballxao12=\r\nAB=7|甲|0|0\r\n"));
+    m().ballname1 = QStringLiteral("红队");
+    env.advance(1000);
+    ASSERT_TRUE(writerIdle());
+    disk.shut();
+    const qsizetype syncs = disk.synced().size();
+    m().numa1 = 5;
+    env.advance(1000);  // the match file, held by the disk
+    disk.awaitSyncs(syncs + 1);
+    manager(1, [&](balladd& d) {
+        int row = -1;
+        for (int i = 0; i < d.File1->listCount(); ++i)
+            if (d.File1->list(i) == QStringLiteral("红队.ini")) row = i;
+        ASSERT_GE(row, 0);
+        EXPECT_EQ(d.T1->text(), QStringLiteral("红队"));  // the side's team, read
+        d.File1->setListIndex(row);
+        d.setbutton->click();
+        d.T1->setText(QStringLiteral("蓝队"));
+        d.savebutton->click();
+        EXPECT_EQ(texts(), QStringList{QStringLiteral("球队信息保存失败！")});
+        EXPECT_TRUE(d.savebutton->enabled());
+        EXPECT_EQ(d.setbutton->caption(), QStringLiteral("取消保存"));
+        EXPECT_FALSE(disk.gaveUp());
+        disk.open();
+        d.cancelcommd->click();
+    });
+    EXPECT_TRUE(hasTeam(QStringLiteral("红队")));
+    EXPECT_FALSE(hasTeam(QStringLiteral("蓝队")));
+    EXPECT_EQ(onDisk(teamFile(QStringLiteral("红队"))), QStringLiteral("ballname12=红队\r\nballxao12=\r\nAB=7|甲|0|0\r\n"));
 }
 
 }  // namespace

@@ -66,7 +66,7 @@ protected:
     void putTeam(const QString& name, const QString& text) { writeFile(teamFile(name), common::toAnsi(text)); }
     QString readTeam(const QString& name) const { return common::fromAnsi(readFile(teamFile(name))); }
     bool hasTeam(const QString& name) const {
-        common::fileWriter().flush();
+        writerIdle();
         return QFileInfo::exists(teamFile(name));
     }
 
