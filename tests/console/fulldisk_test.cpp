@@ -22,7 +22,7 @@ namespace {
 // Every file of the program's data and config folders with its bytes, as the disk holds them
 // once the writer is done.
 std::map<std::string, std::string> stored(const TestEnv& env) {
-    common::fileWriter().flush();
+    EXPECT_TRUE(writerIdle());
     std::map<std::string, std::string> files;
     for (const char* folder : {"data", "config"}) {
         QDirIterator it(env.path(folder), QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);

@@ -185,7 +185,7 @@ TEST_P(SlowDiskExport, TheAnswerComesOnceTheWriterHasFinished) {
 
 INSTANTIATE_TEST_SUITE_P(Jobs, SlowDiskExport,
                          ::testing::Values(ExportCase{"written", false}, ExportCase{"jobThrows", true}),
-                         [](const ::testing::TestParamInfo<ExportCase>& i) { return caseName(QString::fromLatin1(i.param.name)); });
+                         [](const ::testing::TestParamInfo<ExportCase>& i) { return casename::words(i.param.name); });
 
 // The first start, without data files, shows its windows whatever the disk does: with a slow
 // disk it reads the default file it wrote; with one that does not answer, the defaults it handed
@@ -219,6 +219,6 @@ TEST_P(SlowDiskStart, TheFirstStartShowsItsWindows) {
 
 INSTANTIATE_TEST_SUITE_P(Disks, SlowDiskStart,
                          ::testing::Values(StartCase{"slow", false}, StartCase{"hangs", true}),
-                         [](const ::testing::TestParamInfo<StartCase>& i) { return caseName(QString::fromLatin1(i.param.name)); });
+                         [](const ::testing::TestParamInfo<StartCase>& i) { return casename::words(i.param.name); });
 
 }  // namespace

@@ -24,7 +24,7 @@ class FullDiskTeams : public TeamsTest, public ::testing::WithParamInterface<Tea
 protected:
     // The library's files with their bytes, once the writer is done.
     std::map<std::string, std::string> library() {
-        common::fileWriter().flush();
+        EXPECT_TRUE(writerIdle());
         std::map<std::string, std::string> files;
         const QDir dir(env.path("config"));
         for (const QString& name : dir.entryList(QDir::Files | QDir::Hidden))
