@@ -1,5 +1,6 @@
 #include "common/filewriter.h"
 
+#include <QFile>
 #include <QObject>
 
 #include <algorithm>
@@ -209,6 +210,13 @@ bool FileWriter::holds(const QString& path) const {
     for (const State::Job& job : state_->waiting)
         if (job.path == path) return true;
     return false;
+}
+
+QByteArray readStoredFile(const QString& path, std::chrono::milliseconds timeout) {
+    fileWriter().waitFor(path, timeout);
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly)) return {};
+    return f.readAll();
 }
 
 FileWriter& fileWriter() {

@@ -66,4 +66,9 @@ private:
 // and writes what it holds before then, as far as the disk answers.
 FileWriter& fileWriter();
 
+// Reads a stored file back: waits, for up to `timeout`, until the writer holds no snapshot of it,
+// then returns the bytes the disk holds (empty when it cannot be read). After a wait that ran
+// out, what the disk holds is the old file or the new one.
+QByteArray readStoredFile(const QString& path, std::chrono::milliseconds timeout = kWriterPatience);
+
 } // namespace common

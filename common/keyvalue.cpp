@@ -1,10 +1,7 @@
 #include "common/keyvalue.h"
 
-#include "common/atomicfile.h"
 #include "common/blanks.h"
 #include "common/codepage.h"
-
-#include <QFile>
 
 namespace common {
 namespace {
@@ -66,12 +63,6 @@ QStringList splitItems(const QString& text) {
 KeyValueReader::KeyValueReader(const QByteArray& bytes)
     : items_(splitItems(fromAnsi(bytes))) {}
 
-KeyValueReader KeyValueReader::fromFile(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return KeyValueReader();
-    return KeyValueReader(file.readAll());
-}
 
 std::vector<KeyValueEntry> KeyValueReader::entries(const QStringList& keys) const {
     std::vector<KeyValueEntry> result;
@@ -110,10 +101,6 @@ void KeyValueWriter::add(const QString& key, const QString& value) { addKeyValue
 
 void KeyValueWriter::addInt(const QString& key, qint64 value) {
     add(key, QString::number(value));
-}
-
-bool KeyValueWriter::save(const QString& path) const {
-    return writeFileAtomic(path, bytes_);
 }
 
 } // namespace common

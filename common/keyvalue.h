@@ -32,9 +32,6 @@ public:
     KeyValueReader() = default;
     explicit KeyValueReader(const QByteArray& bytes);
 
-    // A file that cannot be opened reads as empty.
-    static KeyValueReader fromFile(const QString& path);
-
     const QStringList& items() const { return items_; }
 
     // Matches every item against `keys` (each including its "=", e.g.
@@ -66,9 +63,6 @@ public:
     void addInt(const QString& key, qint64 value);
 
     QByteArray bytes() const { return bytes_; }
-
-    // Replaces the file whole and atomically; false when it cannot be written.
-    bool save(const QString& path) const;
 
 private:
     QByteArray bytes_;

@@ -18,12 +18,6 @@ namespace console {
 
 namespace {
 
-QByteArray readWhole(const QString& path) {
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly)) return {};
-    return f.readAll();
-}
-
 void makeFolder(const QString& name) {
     const QDir dir(platform::programDir());
     if (!QFileInfo(dir.filePath(name)).isDir()) dir.mkdir(name);
@@ -43,13 +37,13 @@ void Fr1::alldataload() {
     const QString config = dataPath(QStringLiteral("data/config.db"));
     QByteArray stored;
     if (QFileInfo::exists(config)) {
-        stored = readWhole(config);
+        stored = common::readStoredFile(config);
     } else {
         const QByteArray defaults = matchfile::defaultMatchFileBytes(QDate::currentDate().year(), m.delalltime);
         writer.put(config, defaults);
         // A disk that does not answer in time: the defaults are read as they are being stored.
         // A write that failed in time leaves nothing to read, as before.
-        stored = writer.waitFor(config, common::kWriterPatience) ? readWhole(config) : defaults;
+        stored = writer.waitFor(config, common::kWriterPatience) ? common::readStoredFile(config) : defaults;
     }
 
     for (const matchfile::Value& v : matchfile::readMatchFile(stored)) {
@@ -103,7 +97,7 @@ void Fr1::loadSettings() {
 
     settingsReading = true;
     using settingsfile::Key;
-    for (const settingsfile::Value& v : settingsfile::readSettingsFile(readWhole(path))) {
+    for (const settingsfile::Value& v : settingsfile::readSettingsFile(common::readStoredFile(path))) {
         platform::CheckBox* box = nullptr;
         switch (v.key) {
             case Key::left:

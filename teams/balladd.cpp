@@ -180,10 +180,7 @@ bool balladd::datasave() {
 }
 
 void balladd::readInto(const QString& path) {
-    common::fileWriter().waitFor(path, common::kWriterPatience);  // else the file as the disk has it
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly)) return;
-    const RosterFileData d = readRosterFile(f.readAll());
+    const RosterFileData d = readRosterFile(common::readStoredFile(path));  // a missing file reads empty
     if (d.name) T1->setText(*d.name);
     if (d.coach) T2->setText(*d.coach);
     for (int r = 0; r < int(d.rows.size()) && r < 12; ++r) {

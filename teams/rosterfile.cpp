@@ -24,11 +24,14 @@ constexpr int kRows = 12;
 
 RosterFileData readRosterFile(const QByteArray& bytes) {
     RosterFileData d;
-    const common::KeyValueReader reader(bytes);
-    for (const QString& v : reader.items()) {
-        if (v.startsWith(kName)) d.name = common::trimBlanks(v.mid(kName.size()));
-        if (v.startsWith(kCoach)) d.coach = common::trimBlanks(v.mid(kCoach.size()));
-        if (v.startsWith(kRow) && int(d.rows.size()) < kRows) d.rows.push_back(v.mid(kRow.size()).split(u'|'));
+    for (const common::KeyValueEntry& e : common::KeyValueReader(bytes).entries({kName, kCoach, kRow})) {
+        switch (e.key) {
+            case 0: d.name = common::trimBlanks(e.value); break;
+            case 1: d.coach = common::trimBlanks(e.value); break;
+            default:
+                if (int(d.rows.size()) < kRows) d.rows.push_back(e.value.split(u'|'));
+                break;
+        }
     }
     return d;
 }

@@ -1,4 +1,5 @@
 #include "common/keyvalue.h"
+#include "common/filewriter.h"
 
 #include "common/codepage.h"
 
@@ -106,11 +107,11 @@ TEST(KeyValueReader, QuotedItemIsMatchedWithoutItsQuotes) {
     EXPECT_EQ(m[0], QStringList{"Cup, 2024"});
 }
 
-TEST(KeyValueReader, FileThatCannotBeOpenedReadsEmpty) {
+TEST(StoredFile, FileThatCannotBeOpenedReadsEmpty) {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
-    EXPECT_TRUE(KeyValueReader::fromFile(dir.filePath("missing.db")).items().isEmpty());
-    EXPECT_TRUE(KeyValueReader::fromFile(dir.path()).items().isEmpty());  // a folder
+    EXPECT_TRUE(KeyValueReader(common::readStoredFile(dir.filePath("missing.db"))).items().isEmpty());
+    EXPECT_TRUE(KeyValueReader(common::readStoredFile(dir.path())).items().isEmpty());  // a folder
 }
 
 TEST(KeyValueWriter, WritesCrLfLinesInGb18030) {
@@ -181,29 +182,29 @@ INSTANTIATE_TEST_SUITE_P(
         return n;
     });
 
-TEST(KeyValueWriter, SavedFileReadsBack) {
+TEST(KeyValueWriter, WrittenFileReadsBack) {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
     const QString path = dir.filePath("config.db");
     KeyValueWriter w;
     w.add("ballname2=", QStringLiteral(u"篮球社团B队"));
     w.addInt("numa1=", 720);
-    ASSERT_TRUE(w.save(path));
+    common::fileWriter().put(path, w.bytes());
 
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-    EXPECT_EQ(f.readAll(), w.bytes());
-    const auto m = KeyValueReader::fromFile(path).match({"ballname2=", "numa1="});
+    // Read back as the writer leaves it, without waiting for it first.
+    const QByteArray stored = common::readStoredFile(path, std::chrono::seconds(30));
+    EXPECT_EQ(stored, w.bytes());
+    const auto m = KeyValueReader(stored).match({"ballname2=", "numa1="});
     EXPECT_EQ(m[0], QStringList{QStringLiteral(u"篮球社团B队")});
     EXPECT_EQ(m[1], QStringList{"720"});
 }
 
-TEST(KeyValueWriter, SaveIntoMissingFolderFails) {
+TEST(KeyValueWriter, WriteIntoMissingFolderFails) {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
     KeyValueWriter w;
     w.add("a=", "1");
-    EXPECT_FALSE(w.save(dir.filePath("nofolder/config.db")));
+    EXPECT_FALSE(common::fileWriter().write(dir.filePath("nofolder/config.db"), w.bytes(), std::chrono::seconds(30)));
 }
 
 } // namespace
