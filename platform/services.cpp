@@ -48,6 +48,14 @@ Answer messageBox(QWidget* owner, const QString& text, Buttons buttons, Icon ico
     return Answer::Ok;
 }
 
+void info(QWidget* owner, const QString& text, const QString& title) {
+    messageBox(owner, text, Buttons::Ok, Icon::Information, title);
+}
+
+bool ask(QWidget* owner, const QString& text, const QString& title) {
+    return messageBox(owner, text, Buttons::YesNo, Icon::None, title) == Answer::Yes;
+}
+
 bool installChineseTranslation(QCoreApplication& app) {
     static QTranslator* translator = nullptr;
     if (translator) return true;

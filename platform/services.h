@@ -17,6 +17,9 @@ struct MessageRecord {
     Icon icon;
 };
 Answer messageBox(QWidget* owner, const QString& text, Buttons buttons, Icon icon, const QString& title);
+// A notice with "确定", and a question with "是" and "否" (true for "是").
+void info(QWidget* owner, const QString& text, const QString& title);
+bool ask(QWidget* owner, const QString& text, const QString& title);
 
 // Qt's own texts (a text box's right-click menu, standard buttons) in Chinese, as the
 // program's own texts are, from Qt's installed translation; without it they stay English.

@@ -16,13 +16,6 @@ namespace teams {
 namespace {
 const QString kTitle = QStringLiteral("提示");
 
-void info(QWidget* owner, const QString& text) {
-    platform::messageBox(owner, text, platform::Buttons::Ok, platform::Icon::Information, kTitle);
-}
-bool ask(QWidget* owner, const QString& text) {
-    return platform::messageBox(owner, text, platform::Buttons::YesNo, platform::Icon::None, kTitle) ==
-           platform::Answer::Yes;
-}
 
 // The last row's four boxes stand in one line; above it the count boxes run on a pitch of their own.
 RosterForm::Layout grid() {
@@ -304,7 +297,7 @@ void balladd::setbutton_Click() {
         return;
     }
     const QString name = common::trimBlanks(T1->text());
-    if (!name.isEmpty() && !ask(this, QStringLiteral("是否要对 ") + name + QStringLiteral(" 球队放弃保存呢？")))
+    if (!name.isEmpty() && !platform::ask(this, QStringLiteral("是否要对 ") + name + QStringLiteral(" 球队放弃保存呢？"), kTitle))
         return;
     addmode = false;
     editcurrent = false;
@@ -323,12 +316,12 @@ void balladd::setbutton_Click() {
 void balladd::savebutton_Click() {
     const QString name = common::trimBlanks(T1->text());
     if (name.isEmpty()) {
-        info(this, QStringLiteral("球队名称不能为空！"));
+        platform::info(this, QStringLiteral("球队名称不能为空！"), kTitle);
         T1->focus();
         return;
     }
     if (!isFileSafeTeamName(name)) {
-        info(this, QStringLiteral("球队名称不能包含 \\ / : * ? \" < > | 等字符！"));
+        platform::info(this, QStringLiteral("球队名称不能包含 \\ / : * ? \" < > | 等字符！"), kTitle);
         T1->focus();
         return;
     }
@@ -355,7 +348,7 @@ void balladd::savebutton_Click() {
         }
     }
     if (addmode) {
-        info(this, QStringLiteral("添加球队 ") + name + QStringLiteral(" 成功！"));
+        platform::info(this, QStringLiteral("添加球队 ") + name + QStringLiteral(" 成功！"), kTitle);
         clearlist();
         T1->setText(QString());
         T2->setText(QString());
@@ -364,7 +357,7 @@ void balladd::savebutton_Click() {
     setlist();
     File1->setEnabled(true);
     Com1->setEnabled(true);
-    info(this, QStringLiteral("球队信息保存成功！"));
+    platform::info(this, QStringLiteral("球队信息保存成功！"), kTitle);
     if (editcurrent) {
         Com1->setText(name);
         editcurrent = false;
@@ -378,13 +371,13 @@ void balladd::delbutton_Click() {
         noballset();
         return;
     }
-    if (!ask(this, QStringLiteral("是否要删除 ") + file + QStringLiteral(" 球队？"))) {
+    if (!platform::ask(this, QStringLiteral("是否要删除 ") + file + QStringLiteral(" 球队？"), kTitle)) {
         noballset();
         return;
     }
     QFile::remove(path);
     File1->refresh();
-    info(this, QStringLiteral("删除成功!"));
+    platform::info(this, QStringLiteral("删除成功!"), kTitle);
     T1->setText(QString());
     setlist();
     clearlist();

@@ -7,11 +7,9 @@
 namespace teams {
 
 namespace {
-bool ask(QWidget* owner, const QString& text) {
-    return platform::messageBox(owner, text, platform::Buttons::YesNo, platform::Icon::None,
-                                QStringLiteral("温馨提示")) == platform::Answer::Yes;
-}
+const QString kTitle = QStringLiteral("温馨提示");
 }  // namespace
+
 
 RosterForm::RosterForm(platform::Window& dialog, const Layout& l, const RowExtra& afterName)
     : platform::Frame(&dialog) {
@@ -70,13 +68,13 @@ void RosterForm::clearCounts() {
 }
 
 bool RosterForm::askClearAll() {
-    if (!ask(window(), QStringLiteral("是否清空所有数据（含队员号码、队员姓名、 得分 与 犯规次数）"))) return false;
+    if (!platform::ask(window(), QStringLiteral("是否清空所有数据（含队员号码、队员姓名、 得分 与 犯规次数）"), kTitle)) return false;
     clearAll();
     return true;
 }
 
 bool RosterForm::askClearCounts() {
-    if (!ask(window(), QStringLiteral("是否清空数据（含 得分 与 犯规次数）"))) return false;
+    if (!platform::ask(window(), QStringLiteral("是否清空数据（含 得分 与 犯规次数）"), kTitle)) return false;
     clearCounts();
     return true;
 }
