@@ -26,13 +26,8 @@ TEST_P(NoCut, NoGlyphTouchesItsLabelsEdge) {
         SCOPED_TRACE(testing::Message() << l->caption().toStdString() << " at " << l->fontSize() << " pt");
         // The caption drawn without a clip lies inside its label with a pixel to spare, and
         // the label paints it there.
-        const Ink free = unclippedInk(*l), painted = paintedInk(*l);
-        ASSERT_FALSE(free.box.isEmpty());
-        const QRect inner = l->rect().adjusted(1, 1, -1, -1);
-        EXPECT_TRUE(inner.contains(free.box)) << "ink " << free.box.x() << "," << free.box.y() << " " << free.box.width()
-                                              << "x" << free.box.height() << " in " << l->QWidget::width() << "x"
-                                              << l->QWidget::height();
-        EXPECT_EQ(painted.box, free.box);
+        const Ink free = expectInkInside(*l);
+        if (free.box.isEmpty()) continue;
         // Readable: at least eight pixels to the em, however small the panel.
         EXPECT_GE(QFontInfo(platform::qtFont(l->fontSpec())).pixelSize(), 8);
         ++checked;

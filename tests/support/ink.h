@@ -18,6 +18,10 @@ struct Ink {
 Ink paintedInk(platform::Label& l);
 Ink unclippedInk(const platform::Label& l);
 
+// Expects the caption, drawn without a clip, inside its label with a pixel to spare, and the
+// label painting it there; returns that ink.
+Ink expectInkInside(platform::Label& l);
+
 // Of the pixels a label's caption inks, those its window does not show: painted over by a
 // control above it in the window's stacking order, or outside a container that holds it.
 struct Hidden {

@@ -27,13 +27,8 @@ void expectCaptionsWhole(platform::Window& w, QWidget& scope, const std::vector<
                                         << (l->autoSize() ? ", autosizing" : ""));
         const Hidden hidden = hiddenInk(*l);
         if (hidden.behind && std::find(pages.begin(), pages.end(), hidden.behind) != pages.end()) continue;
-        const Ink free = unclippedInk(*l), painted = paintedInk(*l);
-        ASSERT_FALSE(free.box.isEmpty());
-        const QRect inner = l->rect().adjusted(1, 1, -1, -1);
-        EXPECT_TRUE(inner.contains(free.box)) << "ink " << free.box.x() << "," << free.box.y() << " " << free.box.width()
-                                              << "x" << free.box.height() << " in " << l->QWidget::width() << "x"
-                                              << l->QWidget::height();
-        EXPECT_EQ(painted.box, free.box);
+        const Ink free = expectInkInside(*l);
+        if (free.box.isEmpty()) continue;
         EXPECT_EQ(hidden.covered, 0) << "under a control at " << hidden.box.x() << "," << hidden.box.y() << " "
                                      << hidden.box.width() << "x" << hidden.box.height() << " of the label";
         EXPECT_EQ(hidden.outside, 0) << "beyond its container at " << hidden.box.x() << "," << hidden.box.y();
