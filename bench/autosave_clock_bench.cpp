@@ -28,16 +28,18 @@ namespace {
 double leftMs(const QString& text) {
     static const QRegularExpression minutes(QStringLiteral("^(\\d+):(\\d\\d)$"));
     static const QRegularExpression tenths(QStringLiteral("^(\\d+)\\.(\\d)$"));
-    if (auto m = minutes.match(text); m.hasMatch()) return (m.captured(1).toInt() * 60 + m.captured(2).toInt()) * 1000.0;
-    if (auto m = tenths.match(text); m.hasMatch()) return m.captured(1).toInt() * 1000.0 + m.captured(2).toInt() * 100.0;
+    if (auto m = minutes.match(text); m.hasMatch())
+        return (m.captured(1).toInt() * 60 + m.captured(2).toInt()) * 1000.0;
+    if (auto m = tenths.match(text); m.hasMatch())
+        return m.captured(1).toInt() * 1000.0 + m.captured(2).toInt() * 100.0;
     return -1;
 }
 
 struct Figures {
     double median = 0, p99 = 0, largest = 0, drift = 0;
     size_t shown = 0, saves = 0;
-    double saveLargest = 0;  // the longest autosave tick, on the UI thread
-    double exportClick = -1;  // the export's click on the UI thread, ms
+    double saveLargest = 0;    // the longest autosave tick, on the UI thread
+    double exportClick = -1;   // the export's click on the UI thread, ms
     double exportAnswer = -1;  // from the click to the shown answer, ms
 };
 
@@ -128,15 +130,17 @@ int main(int argc, char** argv) {
     const int syncMs = argc > 2 ? std::max(0, atoi(argv[2])) : 0;
     const QString base = QDir::currentPath();
     if (syncMs > 0)
-        common::setSyncHook([syncMs](const QString&) { std::this_thread::sleep_for(std::chrono::milliseconds(syncMs)); });
+        common::setSyncHook(
+            [syncMs](const QString&) { std::this_thread::sleep_for(std::chrono::milliseconds(syncMs)); });
 
     const Figures off = run(periodS, false, false, base);
     const Figures on = run(periodS, true, false, base);
     std::vector<std::pair<const char*, Figures>> rows{{"off", off}, {"on", on}};
     if (syncMs > 0) rows.push_back({"on+export", run(periodS, true, true, base)});
-    std::printf("game clock, %d s period on the real timers, every sync %d ms slower; deviation of each shown text "
-                "from real time\n",
-                periodS, syncMs);
+    std::printf(
+        "game clock, %d s period on the real timers, every sync %d ms slower; deviation of each shown text "
+        "from real time\n",
+        periodS, syncMs);
     std::printf("%-10s %8s %12s %12s %12s %14s %6s %16s\n", "autosave", "shown", "median ms", "99th ms", "largest ms",
                 "drift at 0.0", "saves", "longest save ms");
     for (const auto& [name, r] : rows)

@@ -25,8 +25,10 @@ struct Shown {
 double leftMs(const QString& text) {
     static const QRegularExpression minutes(QStringLiteral("^(\\d+):(\\d\\d)$"));
     static const QRegularExpression tenths(QStringLiteral("^(\\d+)\\.(\\d)$"));
-    if (auto m = minutes.match(text); m.hasMatch()) return (m.captured(1).toInt() * 60 + m.captured(2).toInt()) * 1000.0;
-    if (auto m = tenths.match(text); m.hasMatch()) return m.captured(1).toInt() * 1000.0 + m.captured(2).toInt() * 100.0;
+    if (auto m = minutes.match(text); m.hasMatch())
+        return (m.captured(1).toInt() * 60 + m.captured(2).toInt()) * 1000.0;
+    if (auto m = tenths.match(text); m.hasMatch())
+        return m.captured(1).toInt() * 1000.0 + m.captured(2).toInt() * 100.0;
     return -1;
 }
 

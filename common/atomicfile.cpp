@@ -133,4 +133,4 @@ bool writeFileAtomic(const QString& path, const QByteArray& data) {
     return true;
 }
 
-} // namespace common
+}  // namespace common

@@ -22,4 +22,4 @@ bool writeFileAtomic(const QString& path, const QByteArray& data);
 // place, with the target path. An empty hook removes it.
 void setSyncHook(std::function<void(const QString& path)> hook);
 
-} // namespace common
+}  // namespace common

@@ -15,8 +15,7 @@ class Converter {
 public:
     Converter(const char* to, const char* from) : cd_(iconv_open(to, from)) {}
     ~Converter() {
-        if (ok())
-            iconv_close(cd_);
+        if (ok()) iconv_close(cd_);
     }
     Converter(const Converter&) = delete;
     Converter& operator=(const Converter&) = delete;
@@ -39,14 +38,11 @@ public:
             size_t dstLeft = sizeof buf;
             size_t r = iconv(cd_, &src, &srcLeft, &dst, &dstLeft);
             out.append(buf, dst - buf);
-            if (r != static_cast<size_t>(-1))
-                continue;
-            if (errno == E2BIG)
-                continue;
+            if (r != static_cast<size_t>(-1)) continue;
+            if (errno == E2BIG) continue;
             // EILSEQ, or EINVAL for a sequence cut off at the end.
             size_t skip = onBad(out, src, srcLeft, errno == EINVAL);
-            if (skip > srcLeft)
-                skip = srcLeft;
+            if (skip > srcLeft) skip = srcLeft;
             src += skip;
             srcLeft -= skip;
             iconv(cd_, nullptr, nullptr, nullptr, nullptr);
@@ -80,7 +76,7 @@ size_t utf8Length(unsigned char lead) {
     return 1;
 }
 
-} // namespace
+}  // namespace
 
 QByteArray toAnsi(const QString& text) {
     const QByteArray utf8 = text.toUtf8();
@@ -88,8 +84,7 @@ QByteArray toAnsi(const QString& text) {
     if (!c.ok()) {
         // No GB18030 tables installed: keep ASCII, mark the rest.
         QByteArray out;
-        for (QChar ch : text)
-            out.append(ch.unicode() < 0x80 ? char(ch.unicode()) : '?');
+        for (QChar ch : text) out.append(ch.unicode() < 0x80 ? char(ch.unicode()) : '?');
         return out;
     }
     return c.run(utf8, [](QByteArray& out, const char* at, size_t, bool) {
@@ -102,8 +97,7 @@ QString fromAnsi(const QByteArray& bytes) {
     Converter& c = decoder();
     if (!c.ok()) {
         QString out;
-        for (char b : bytes)
-            out.append(static_cast<unsigned char>(b) < 0x80 ? QChar(b) : QChar::ReplacementCharacter);
+        for (char b : bytes) out.append(static_cast<unsigned char>(b) < 0x80 ? QChar(b) : QChar::ReplacementCharacter);
         return out;
     }
     const QByteArray utf8 = c.run(bytes, [](QByteArray& out, const char*, size_t left, bool cutOff) {
@@ -113,8 +107,6 @@ QString fromAnsi(const QByteArray& bytes) {
     return QString::fromUtf8(utf8);
 }
 
-int ansiLength(const QString& text) {
-    return static_cast<int>(toAnsi(text).size());
-}
+int ansiLength(const QString& text) { return static_cast<int>(toAnsi(text).size()); }
 
-} // namespace common
+}  // namespace common

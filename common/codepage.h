@@ -19,4 +19,4 @@ QString fromAnsi(const QByteArray& bytes);
 // characters beyond GBK 4.
 int ansiLength(const QString& text);
 
-} // namespace common
+}  // namespace common

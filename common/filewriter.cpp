@@ -56,7 +56,7 @@ struct FileWriter::State {
 };
 
 std::shared_ptr<FileWriter::State::Outcome> FileWriter::State::enqueue(const QString& path, QByteArray data,
-                                                                        std::shared_ptr<Answer> answer) {
+                                                                       std::shared_ptr<Answer> answer) {
     std::shared_ptr<Outcome> outcome;
     {
         std::lock_guard lock(mutex);
@@ -75,8 +75,8 @@ std::shared_ptr<FileWriter::State::Outcome> FileWriter::State::enqueue(const QSt
     return outcome;
 }
 
-bool FileWriter::State::waitAll(std::unique_lock<std::mutex>& lock, const std::vector<std::shared_ptr<Outcome>>& pending,
-                                Clock::time_point deadline) {
+bool FileWriter::State::waitAll(std::unique_lock<std::mutex>& lock,
+                                const std::vector<std::shared_ptr<Outcome>>& pending, Clock::time_point deadline) {
     for (const auto& o : pending) {
         if (!done.wait_until(lock, deadline, [&] { return o->done; })) {
             unanswered = true;
@@ -161,7 +161,8 @@ bool FileWriter::write(const QString& path, QByteArray data, std::chrono::millis
     // Not yet begun: withdrawn, so that the file stays as it was, as the answer says. One that the
     // disk holds already may still land.
     auto& waiting = state_->waiting;
-    const auto job = std::find_if(waiting.begin(), waiting.end(), [&](const State::Job& j) { return j.outcome == outcome; });
+    const auto job =
+        std::find_if(waiting.begin(), waiting.end(), [&](const State::Job& j) { return j.outcome == outcome; });
     if (job != waiting.end()) {
         waiting.erase(job);
         state_->finish(*outcome, false);
@@ -224,4 +225,4 @@ FileWriter& fileWriter() {
     return writer;
 }
 
-} // namespace common
+}  // namespace common

@@ -71,4 +71,4 @@ FileWriter& fileWriter();
 // out, what the disk holds is the old file or the new one.
 QByteArray readStoredFile(const QString& path, std::chrono::milliseconds timeout = kWriterPatience);
 
-} // namespace common
+}  // namespace common

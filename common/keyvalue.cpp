@@ -10,10 +10,8 @@ bool isLineEnd(QChar c) { return c == u'\r' || c == u'\n'; }
 
 // Steps over the comma or line end at `i`; CR LF counts as one.
 qsizetype skipDelimiter(const QString& text, qsizetype i) {
-    if (i >= text.size())
-        return i;
-    if (text[i] == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n')
-        return i + 2;
+    if (i >= text.size()) return i;
+    if (text[i] == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n') return i + 2;
     return i + 1;
 }
 
@@ -22,8 +20,7 @@ QStringList splitItems(const QString& text) {
     const qsizetype n = text.size();
     qsizetype i = 0;
     while (i < n) {
-        while (i < n && isBlank(text[i]))
-            ++i;
+        while (i < n && isBlank(text[i])) ++i;
         if (i < n && text[i] == u'"') {
             // Up to the closing quote; a doubled quote inside stands for one.
             QString item;
@@ -45,12 +42,10 @@ QStringList splitItems(const QString& text) {
                 break;
             }
             items.append(item);
-            while (i < n && text[i] != u',' && !isLineEnd(text[i]))
-                ++i;
+            while (i < n && text[i] != u',' && !isLineEnd(text[i])) ++i;
         } else {
             const qsizetype start = i;
-            while (i < n && text[i] != u',' && !isLineEnd(text[i]))
-                ++i;
+            while (i < n && text[i] != u',' && !isLineEnd(text[i])) ++i;
             items.append(text.mid(start, i - start));
         }
         i = skipDelimiter(text, i);
@@ -58,11 +53,9 @@ QStringList splitItems(const QString& text) {
     return items;
 }
 
-} // namespace
+}  // namespace
 
-KeyValueReader::KeyValueReader(const QByteArray& bytes)
-    : items_(splitItems(fromAnsi(bytes))) {}
-
+KeyValueReader::KeyValueReader(const QByteArray& bytes) : items_(splitItems(fromAnsi(bytes))) {}
 
 std::vector<KeyValueEntry> KeyValueReader::entries(const QStringList& keys) const {
     std::vector<KeyValueEntry> result;
@@ -80,8 +73,7 @@ std::vector<KeyValueEntry> KeyValueReader::entries(const QStringList& keys) cons
 
 std::vector<QStringList> KeyValueReader::match(const QStringList& keys) const {
     std::vector<QStringList> grouped(static_cast<size_t>(keys.size()));
-    for (KeyValueEntry& e : entries(keys))
-        grouped[static_cast<size_t>(e.key)].append(std::move(e.value));
+    for (KeyValueEntry& e : entries(keys)) grouped[static_cast<size_t>(e.key)].append(std::move(e.value));
     return grouped;
 }
 
@@ -99,8 +91,6 @@ void addKeyValueLine(QByteArray& out, const QString& key, const QString& value) 
 
 void KeyValueWriter::add(const QString& key, const QString& value) { addKeyValueLine(bytes_, key, value); }
 
-void KeyValueWriter::addInt(const QString& key, qint64 value) {
-    add(key, QString::number(value));
-}
+void KeyValueWriter::addInt(const QString& key, qint64 value) { add(key, QString::number(value)); }
 
-} // namespace common
+}  // namespace common

@@ -68,4 +68,4 @@ private:
     QByteArray bytes_;
 };
 
-} // namespace common
+}  // namespace common

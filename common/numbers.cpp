@@ -12,7 +12,7 @@ namespace {
 
 bool isDigit(QChar c) { return c >= u'0' && c <= u'9'; }
 
-} // namespace
+}  // namespace
 
 std::optional<double> readNumber(const QString& text) {
     qsizetype begin = 0;
@@ -44,8 +44,7 @@ std::optional<double> readNumber(const QString& text) {
         }
         digits.push_back(static_cast<char>(c.unicode()));
     }
-    if (!anyDigit)
-        return std::nullopt;
+    if (!anyDigit) return std::nullopt;
 
     double value = 0;
     const auto [ptr, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
@@ -65,13 +64,10 @@ double roundHalfEven(double value) {
     return std::fmod(down, 2.0) == 0 ? down : down + 1;
 }
 
-double roundDown(double value) {
-    return std::floor(value);
-}
+double roundDown(double value) { return std::floor(value); }
 
 std::optional<qint16> toInt16(double rounded) {
-    if (!(rounded >= -32768.0 && rounded <= 32767.0))
-        return std::nullopt;
+    if (!(rounded >= -32768.0 && rounded <= 32767.0)) return std::nullopt;
     return static_cast<qint16>(rounded);
 }
 
@@ -87,4 +83,4 @@ std::optional<qint16> readInt16Floor(const QString& text) {
     return toInt16(roundDown(*v));
 }
 
-} // namespace common
+}  // namespace common

@@ -28,4 +28,4 @@ std::optional<qint16> readInt16(const QString& text);
 // Read, round down, check the 16-bit range.
 std::optional<qint16> readInt16Floor(const QString& text);
 
-} // namespace common
+}  // namespace common

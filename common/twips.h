@@ -9,13 +9,9 @@ namespace common {
 
 // Geometry: the nearest pixel, halves away from zero, so that neighbours sharing an edge in
 // twips share it in pixels.
-inline int toPx(float twips, float twipsPerPixel) {
-    return int(twips / twipsPerPixel + (twips >= 0 ? 0.5f : -0.5f));
-}
+inline int toPx(float twips, float twipsPerPixel) { return int(twips / twipsPerPixel + (twips >= 0 ? 0.5f : -0.5f)); }
 
 // A size shown as a number of pixels, as the status bar's size text shows it: rounded down.
-inline int toPxFloor(float twips, float twipsPerPixel) {
-    return static_cast<int>(std::floor(twips / twipsPerPixel));
-}
+inline int toPxFloor(float twips, float twipsPerPixel) { return static_cast<int>(std::floor(twips / twipsPerPixel)); }
 
-} // namespace common
+}  // namespace common

@@ -114,17 +114,17 @@ public:
     void Timer10_Timer();
 
     // ---- scores, fouls and time-outs (scoring.cpp) ----
-    std::array<platform::Label*, 2> denumlab{};  // last-basket values of A, B
-    platform::Frame *aF3 = nullptr, *aF2 = nullptr;                  // score frames A, B
-    platform::Frame *aF4 = nullptr, *bF4 = nullptr;                  // foul frames A, B
-    platform::Frame *aF6 = nullptr, *Frame4 = nullptr;               // time-out frames A, B
+    std::array<platform::Label*, 2> denumlab{};         // last-basket values of A, B
+    platform::Frame *aF3 = nullptr, *aF2 = nullptr;     // score frames A, B
+    platform::Frame *aF4 = nullptr, *bF4 = nullptr;     // foul frames A, B
+    platform::Frame *aF6 = nullptr, *Frame4 = nullptr;  // time-out frames A, B
     std::array<platform::PushButton*, 10> addcomd1{};
     std::array<platform::CheckBox*, 2> haomach1{};
-    std::array<platform::PushButton*, 2> a2{};        // "④犯规" of A, B
-    std::array<platform::PushButton*, 6> set00{};     // team-foul and time-out corrections
+    std::array<platform::PushButton*, 2> a2{};     // "④犯规" of A, B
+    std::array<platform::PushButton*, 6> set00{};  // team-foul and time-out corrections
     std::array<platform::PushButton*, 2> puascommd{};
-    std::array<platform::Label*, 2> flab1{}, plab{};  // team fouls, time-outs
-    std::array<platform::TextBox*, 2> txtdata{};      // scores
+    std::array<platform::Label*, 2> flab1{}, plab{};            // team fouls, time-outs
+    std::array<platform::TextBox*, 2> txtdata{};                // scores
     platform::Frame *Fanframe = nullptr, *Fanframe1 = nullptr;  // player pickers A, B
     std::array<platform::OptionButton*, 12> OA1{}, OA2{};
     std::array<platform::PushButton*, 2> fancommdw{};
@@ -143,9 +143,9 @@ public:
 
     // ---- shot clock (shotclock.cpp) ----
     std::array<platform::PushButton*, 6> in14{};
-    platform::Frame* F8 = nullptr;        // frame of the six buttons
-    platform::Frame* lab24frame = nullptr; // black frame of the console's shot clock
-    platform::Label* lab24 = nullptr;     // the console's shot clock
+    platform::Frame* F8 = nullptr;          // frame of the six buttons
+    platform::Frame* lab24frame = nullptr;  // black frame of the console's shot clock
+    platform::Label* lab24 = nullptr;       // the console's shot clock
     void in14_Click(int index);
     void on24set();
     void on24notshow();
@@ -166,7 +166,7 @@ public:
     void rightlab_Click();
 
     // ---- hotkeys, focus and console window (hotkeys.cpp) ----
-    float dragx = 0, dragy = 0;  // where a button last went down on a drag source, twips
+    float dragx = 0, dragy = 0;       // where a button last went down on a drag source, twips
     platform::DragAnchor dragAnchor;  // that point within the console window
     void Form_KeyDown(int& keyCode, int shift);
     void Form_Resize();
@@ -185,14 +185,14 @@ public:
     platform::CheckBox* Ch24 = nullptr;          // "启用24秒功能": the shot clock is in use
     platform::ComboBox* Co1 = nullptr;           // period list
     std::array<platform::TextBox*, 2> settxt{};  // period length: minutes, seconds
-    platform::PushButton* save = nullptr;  // "编辑信息" / "保存信息"
+    platform::PushButton* save = nullptr;        // "编辑信息" / "保存信息"
     platform::CheckBox *chst1 = nullptr, *chst2 = nullptr, *chst3 = nullptr, *chst4 = nullptr;
     platform::CheckBox* movecheck = nullptr;
-    std::array<platform::Label*, 6> setlab{};  // captions of the settings page's boxes
-    platform::Shape* Shape1 = nullptr;         // about page: the box round the summary
-    platform::Label* lab2 = nullptr;           // about page: the feature summary
+    std::array<platform::Label*, 6> setlab{};    // captions of the settings page's boxes
+    platform::Shape* Shape1 = nullptr;           // about page: the box round the summary
+    platform::Label* lab2 = nullptr;             // about page: the feature summary
     std::array<platform::Label*, 4> aboutlab{};  // name, version, date, systems
-    std::vector<platform::Control*> keycaps;      // key-map page, one per key
+    std::vector<platform::Control*> keycaps;     // key-map page, one per key
     void Tab1_Click();
     void save_Click();
     void t1_Change(int index);
@@ -202,13 +202,13 @@ public:
     void chst4_Click();
 
     // ---- stored files (files.cpp) ----
-    bool settingsReading = false;  // while set, systemset writes nothing
+    bool settingsReading = false;                 // while set, systemset writes nothing
     QString dataPath(const QString& name) const;  // under the program folder
 
     // ---- menu and confirmation panel (menu.cpp) ----
-    platform::Frame* rightframe = nullptr;  // menu column at the right edge: comd2(0..3), outdatacommd
+    platform::Frame* rightframe = nullptr;         // menu column at the right edge: comd2(0..3), outdatacommd
     std::array<platform::PushButton*, 6> comd2{};  // menu buttons
-    platform::Frame* Fer6 = nullptr;        // confirmation panel
+    platform::Frame* Fer6 = nullptr;               // confirmation panel
     platform::Label* labtxt = nullptr;
     platform::PushButton *onok = nullptr, *NOcommd = nullptr;
     // Settings page (made with it): player list and team manager of side A and side B.
@@ -225,27 +225,23 @@ public:
     void a1_Click(int index);
     void onballA1_Click();
     void onballB2_Click();
-    void matchReset();  // the ten steps of "确定" on the reset question
+    void matchReset();                // the ten steps of "确定" on the reset question
     void closeRequest(bool& cancel);  // the console's close box, window manager, Alt+F4
-
 
     // ---- clock-setting dialog (timset.cpp) ----
     platform::PushButton* com2 = nullptr;  // "修改" beside the match page's clock
     QPointer<timset> clockDialog;          // the clock-setting dialog while it is open
     void com2_Click();
 
-
     // ---- match report (report.cpp) ----
     platform::PushButton* outdatacommd = nullptr;  // "导出数据" in the menu column
     void outdatacommd_Click();
-
 
     // ---- dialogs opened from the console (dialogs.cpp) ----
     // Each opens its dialog for the side the flags name; the team dialogs are modal.
     void openUserframe();
     void openBalladd();
     void openFrset();
-
 
 protected:
     // A shown confirmation panel stays in front of every control that comes forward (menu.cpp).

@@ -15,8 +15,8 @@ fontshow::fontshow(QWidget* owner) : platform::Window(owner) {
     moveTwips(left(), top(), 4920, 1650);
     centreOnScreen();
 
-    Label1 = new platform::Label(this, QStringLiteral(
-        "    液晶字体没有成功安装，请用户手动将Trevasco的目录下 DS-DIGIB.TTF 字体文件复制到 C:\\windows\\fonts\\ "));
+    Label1 = new platform::Label(this, QStringLiteral("    液晶字体没有成功安装，请用户手动将Trevasco的目录下 "
+                                                      "DS-DIGIB.TTF 字体文件复制到 C:\\windows\\fonts\\ "));
     Label1->setAutoSize(false);
     Label1->setWordWrap(true);
     Label1->setGeometryTwips(210, 420, 4425, 615);

@@ -25,8 +25,10 @@ struct Hotkey {
 };
 
 void shotStartOrPause(Fr1& f) {
-    if (shown(f.in14[2])) f.in14_Click(2);
-    else if (shown(f.in14[5])) f.in14_Click(5);
+    if (shown(f.in14[2]))
+        f.in14_Click(2);
+    else if (shown(f.in14[5]))
+        f.in14_Click(5);
 }
 
 const Hotkey kTable[] = {
@@ -39,9 +41,24 @@ const Hotkey kTable[] = {
     {platform::key::F1, Group::B, [](Fr1& f) { f.addcomd1_Click(7); }, false},
     {'2', Group::B, [](Fr1& f) { f.addcomd1_Click(9); }, false},
     {platform::key::F2, Group::B, [](Fr1& f) { f.addcomd1_Click(6); }, false},
-    {'J', Group::C, [](Fr1& f) { f.leftlab_Click(); focusTo(f.OK); }, true},
-    {'K', Group::C, [](Fr1& f) { f.visblelab(); focusTo(f.OK); }, true},
-    {'L', Group::C, [](Fr1& f) { f.rightlab_Click(); focusTo(f.OK); }, true},
+    {'J', Group::C,
+     [](Fr1& f) {
+         f.leftlab_Click();
+         focusTo(f.OK);
+     },
+     true},
+    {'K', Group::C,
+     [](Fr1& f) {
+         f.visblelab();
+         focusTo(f.OK);
+     },
+     true},
+    {'L', Group::C,
+     [](Fr1& f) {
+         f.rightlab_Click();
+         focusTo(f.OK);
+     },
+     true},
     {platform::key::F5, Group::D, [](Fr1& f) { f.offsound_Click(0); }, false},
     {platform::key::F6, Group::D, [](Fr1& f) { f.offsound_Click(1); }, false},
     {platform::key::F7, Group::D, [](Fr1& f) { f.offsound_Click(2); }, false},
@@ -56,7 +73,6 @@ const Hotkey kTable[] = {
     {'I', Group::E, [](Fr1& f) { f.set00_Click(2); }, false},
     {'U', Group::E, [](Fr1& f) { f.set00_Click(3); }, false},
 };
-
 
 }  // namespace
 
@@ -84,9 +100,9 @@ void Fr1::buildHotkeys() {
     onMouseUp = [this](const platform::MouseArgs& a) {
         if (a.button == platform::LeftButton) focusToOK();
     };
-    for (platform::Control* c : {static_cast<platform::Control*>(F1), static_cast<platform::Control*>(F2),
-                                 static_cast<platform::Control*>(F3), static_cast<platform::Control*>(F8),
-                                 static_cast<platform::Control*>(rightframe)}) {
+    for (platform::Control* c :
+         {static_cast<platform::Control*>(F1), static_cast<platform::Control*>(F2), static_cast<platform::Control*>(F3),
+          static_cast<platform::Control*>(F8), static_cast<platform::Control*>(rightframe)}) {
         if (!c) continue;
         c->onMouseUp = [this](const platform::MouseArgs& a) {
             if (a.button == platform::LeftButton) focusToOK();
@@ -126,7 +142,7 @@ void Fr1::dragMove(const platform::MouseArgs& a) {
 }
 
 void Fr1::Form_Resize() {
-    if (isMinimized()) return;  // a minimised window cannot be sized
+    if (isMinimized()) return;             // a minimised window cannot be sized
     if (formw <= 0 || formh <= 0) return;  // not yet taken at start-up
     if (width() != formw) setWidth(formw);
     if (height() != formh) setHeight(formh);

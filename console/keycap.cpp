@@ -39,7 +39,8 @@ QImage KeyCap::draw(const QString& key, int w, int h) {
     p.fillPath(top, g);
 
     QFont f = platform::qtFont(platform::Font{QStringLiteral("Tahoma"), 9.0f, true, false});
-    f.setPixelSize(std::max(6, int(std::min(face.height() * 0.5, face.width() / std::max<qsizetype>(1, key.size()) * 0.9))));
+    f.setPixelSize(
+        std::max(6, int(std::min(face.height() * 0.5, face.width() / std::max<qsizetype>(1, key.size()) * 0.9))));
     p.setFont(f);
     p.setPen(QColor(0x20, 0x20, 0x28));
     p.drawText(face, Qt::AlignCenter, key);

@@ -14,12 +14,12 @@ namespace {
 
 const QStringList& keys() {
     static const QStringList k = {
-        QStringLiteral("allname="),  QStringLiteral("delalltime="), QStringLiteral("alltime="),
-        QStringLiteral("ballname1="), QStringLiteral("ballname2="), QStringLiteral("ballxao1="),
-        QStringLiteral("ballxao2="), QStringLiteral("ballzai1="),  QStringLiteral("ballzai2="),
-        QStringLiteral("allfan1="),  QStringLiteral("allfan2="),   QStringLiteral("puasea="),
-        QStringLiteral("puaseb="),   QStringLiteral("numa1="),     QStringLiteral("numb1="),
-        QStringLiteral("sun="),      QStringLiteral("A="),         QStringLiteral("B="),
+        QStringLiteral("allname="),   QStringLiteral("delalltime="), QStringLiteral("alltime="),
+        QStringLiteral("ballname1="), QStringLiteral("ballname2="),  QStringLiteral("ballxao1="),
+        QStringLiteral("ballxao2="),  QStringLiteral("ballzai1="),   QStringLiteral("ballzai2="),
+        QStringLiteral("allfan1="),   QStringLiteral("allfan2="),    QStringLiteral("puasea="),
+        QStringLiteral("puaseb="),    QStringLiteral("numa1="),      QStringLiteral("numb1="),
+        QStringLiteral("sun="),       QStringLiteral("A="),          QStringLiteral("B="),
     };
     return k;
 }
@@ -30,9 +30,7 @@ bool isText(Key k) { return k >= Key::ballname1 && k <= Key::ballzai2; }
 
 }  // namespace
 
-QByteArray withoutBom(const QByteArray& bytes) {
-    return bytes.startsWith("\xEF\xBB\xBF") ? bytes.mid(3) : bytes;
-}
+QByteArray withoutBom(const QByteArray& bytes) { return bytes.startsWith("\xEF\xBB\xBF") ? bytes.mid(3) : bytes; }
 
 std::vector<Value> readMatchFile(const QByteArray& bytes) {
     std::vector<Value> out;
@@ -70,22 +68,54 @@ std::vector<Value> readMatchFile(const QByteArray& bytes) {
 
 void apply(const Value& v, matchstate& m, qint16& sun) {
     switch (v.key) {
-        case Key::allname: m.allname = v.text; break;
-        case Key::ballname1: m.ballname1 = v.text; break;
-        case Key::ballname2: m.ballname2 = v.text; break;
-        case Key::ballxao1: m.ballxao1 = v.text; break;
-        case Key::ballxao2: m.ballxao2 = v.text; break;
-        case Key::ballzai1: m.ballzai1 = v.text; break;
-        case Key::ballzai2: m.ballzai2 = v.text; break;
-        case Key::delalltime: m.delalltime = v.number; break;
-        case Key::alltime: m.alltime = v.number; break;
-        case Key::allfan1: m.allfan1 = v.number; break;
-        case Key::allfan2: m.allfan2 = v.number; break;
-        case Key::puasea: m.puasea = v.number; break;
-        case Key::puaseb: m.puaseb = v.number; break;
-        case Key::numa1: m.numa1 = v.number; break;
-        case Key::numb1: m.numb1 = v.number; break;
-        case Key::sun: sun = v.number; break;
+        case Key::allname:
+            m.allname = v.text;
+            break;
+        case Key::ballname1:
+            m.ballname1 = v.text;
+            break;
+        case Key::ballname2:
+            m.ballname2 = v.text;
+            break;
+        case Key::ballxao1:
+            m.ballxao1 = v.text;
+            break;
+        case Key::ballxao2:
+            m.ballxao2 = v.text;
+            break;
+        case Key::ballzai1:
+            m.ballzai1 = v.text;
+            break;
+        case Key::ballzai2:
+            m.ballzai2 = v.text;
+            break;
+        case Key::delalltime:
+            m.delalltime = v.number;
+            break;
+        case Key::alltime:
+            m.alltime = v.number;
+            break;
+        case Key::allfan1:
+            m.allfan1 = v.number;
+            break;
+        case Key::allfan2:
+            m.allfan2 = v.number;
+            break;
+        case Key::puasea:
+            m.puasea = v.number;
+            break;
+        case Key::puaseb:
+            m.puaseb = v.number;
+            break;
+        case Key::numa1:
+            m.numa1 = v.number;
+            break;
+        case Key::numb1:
+            m.numb1 = v.number;
+            break;
+        case Key::sun:
+            sun = v.number;
+            break;
         case Key::A:
         case Key::B: {
             if (v.slot < 0 || v.slot > 11) break;
@@ -125,16 +155,19 @@ QByteArray matchFileBytes(const matchstate& m, qint16 sun) {
     addInt(out, Key::sun, sun);
     for (size_t i = 0; i < 12; ++i) {
         if (common::isFilledSlot(m.playnoA[i], m.playnameA[i]))
-            common::addKeyValueLine(out, keyText(Key::A), common::rosterLine(m.playnoA[i], m.playnameA[i], m.playfoulA[i], m.playpointA[i]));
+            common::addKeyValueLine(out, keyText(Key::A),
+                                    common::rosterLine(m.playnoA[i], m.playnameA[i], m.playfoulA[i], m.playpointA[i]));
         if (common::isFilledSlot(m.playnoB[i], m.playnameB[i]))
-            common::addKeyValueLine(out, keyText(Key::B), common::rosterLine(m.playnoB[i], m.playnameB[i], m.playfoulB[i], m.playpointB[i]));
+            common::addKeyValueLine(out, keyText(Key::B),
+                                    common::rosterLine(m.playnoB[i], m.playnameB[i], m.playfoulB[i], m.playpointB[i]));
     }
     return out;
 }
 
 QByteArray defaultMatchFileBytes(int year, qint16 periodLength) {
     QByteArray out;
-    common::addKeyValueLine(out, keyText(Key::allname), QString::number(year).rightJustified(4, u'0') + QStringLiteral("Trevasco"));
+    common::addKeyValueLine(out, keyText(Key::allname),
+                            QString::number(year).rightJustified(4, u'0') + QStringLiteral("Trevasco"));
     common::addKeyValueLine(out, keyText(Key::delalltime), QStringLiteral("720"));
     addInt(out, Key::alltime, periodLength);
     common::addKeyValueLine(out, keyText(Key::ballname1), QStringLiteral("篮球社团A队"));

@@ -12,15 +12,31 @@ namespace console::matchfile {
 
 // The keys in the order the reader tests them (and the writer writes the scalars).
 enum class Key {
-    allname, delalltime, alltime, ballname1, ballname2, ballxao1, ballxao2, ballzai1, ballzai2,
-    allfan1, allfan2, puasea, puaseb, numa1, numb1, sun, A, B
+    allname,
+    delalltime,
+    alltime,
+    ballname1,
+    ballname2,
+    ballxao1,
+    ballxao2,
+    ballzai1,
+    ballzai2,
+    allfan1,
+    allfan2,
+    puasea,
+    puaseb,
+    numa1,
+    numb1,
+    sun,
+    A,
+    B
 };
 
 // One value the loader applies, in file order. Items that change nothing (a number that does
 // not convert, a roster line past the twelfth of its side) are left out.
 struct Value {
     Key key = Key::allname;
-    QString text;     // the text keys: as stored (title) or trimmed (names)
+    QString text;       // the text keys: as stored (title) or trimmed (names)
     qint16 number = 0;  // the integer keys and "sun="
     // "A=" and "B=": the slot the line goes to and the parts it holds.
     int slot = -1;

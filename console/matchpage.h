@@ -48,8 +48,10 @@ inline platform::Frame* frame(QWidget* parent, const QString& cap, float l, floa
     auto* f = new platform::Frame(parent, cap);
     f->setGeometryTwips(l, t, w, h);
     // A frame takes the colour of what it stands on unless told otherwise.
-    if (auto* c = dynamic_cast<platform::Control*>(parent)) f->setBackColor(c->backColor());
-    else if (auto* w = dynamic_cast<platform::Window*>(parent)) f->setBackColor(w->backColor());
+    if (auto* c = dynamic_cast<platform::Control*>(parent))
+        f->setBackColor(c->backColor());
+    else if (auto* w = dynamic_cast<platform::Window*>(parent))
+        f->setBackColor(w->backColor());
     return f;
 }
 

@@ -92,7 +92,9 @@ void Fr1::comd2_Click(int index) {
                 scoreboard->show();
             }
             break;
-        case 1: openFrset(); break;
+        case 1:
+            openFrset();
+            break;
         case 2:
             fer6show();
             putCaption(labtxt, QStringLiteral("是否清空所有数据？"));
@@ -102,7 +104,8 @@ void Fr1::comd2_Click(int index) {
             putCaption(labtxt, QStringLiteral("是否真的要退出？"));
             fer6show();
             break;
-        default: return;
+        default:
+            return;
     }
     focusTo(OK);
 }
@@ -202,9 +205,12 @@ void Fr1::commd2_Click() {
 }
 
 void Fr1::setballcommda_Click(int index) {
-    if (index == 0) commd1_Click();
-    else if (index == 1) commd2_Click();
-    else return;
+    if (index == 0)
+        commd1_Click();
+    else if (index == 1)
+        commd2_Click();
+    else
+        return;
     focusTo(OK);
 }
 

@@ -11,9 +11,7 @@ using namespace page;
 
 QString Fr1::shirtText(const QString& no) { return common::shirtText(no); }
 
-bool Fr1::slotInUse(const QString& no, const QString& name) {
-    return common::isFilledSlot(no, name);
-}
+bool Fr1::slotInUse(const QString& no, const QString& name) { return common::isFilledSlot(no, name); }
 
 void Fr1::showballtile() {
     const auto& m = match();
@@ -70,10 +68,8 @@ void Fr1::showballset() {
             ++k;
         }
     };
-    fill(m.listA, m.playnoA, m.playnameA, m.playfoulA, m.playpointA, sb->alab, sb->na, sb->nlaba,
-         QStringLiteral("AA"));
-    fill(m.listB, m.playnoB, m.playnameB, m.playfoulB, m.playpointB, sb->blab, sb->nb, sb->nlabb,
-         QStringLiteral("BB"));
+    fill(m.listA, m.playnoA, m.playnameA, m.playfoulA, m.playpointA, sb->alab, sb->na, sb->nlaba, QStringLiteral("AA"));
+    fill(m.listB, m.playnoB, m.playnameB, m.playfoulB, m.playpointB, sb->blab, sb->nb, sb->nlabb, QStringLiteral("BB"));
 }
 
 void Fr1::showfasnum() {}
@@ -81,9 +77,12 @@ void Fr1::showfasnum() {}
 void Fr1::showfasetA(int row, int fouls, const QString& side) {
     if (row < 0 || row > 11) return;
     display::FoulBoxes* boxes = nullptr;
-    if (side == QLatin1String("AA")) boxes = &scoreboard->a[row];
-    else if (side == QLatin1String("BB")) boxes = &scoreboard->b[row];
-    else return;
+    if (side == QLatin1String("AA"))
+        boxes = &scoreboard->a[row];
+    else if (side == QLatin1String("BB"))
+        boxes = &scoreboard->b[row];
+    else
+        return;
     for (auto* box : *boxes) {
         if (!box) continue;
         box->setVisible(true);

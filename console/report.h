@@ -12,7 +12,6 @@ namespace console::report {
 // "/data/A VS B-(2024-3-5).txt".
 QString fileName(const matchstate& m, const QDate& day);
 
-
 // The whole report: UTF-8 without a byte-order mark, every line ending CR LF. Columns count
 // as in the GB18030 code page (a Chinese character takes two), so it lines up in a
 // fixed-width viewer.

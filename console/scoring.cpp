@@ -139,8 +139,10 @@ void Fr1::buildScoring() {
             opts[i] = o;
         }
         auto* v = new platform::Line(f);
-        if (s == 0) v->setPoints(1560, 90, 1560, 1620);
-        else v->setPoints(1590, 90, 1590, 1650);
+        if (s == 0)
+            v->setPoints(1560, 90, 1560, 1620);
+        else
+            v->setPoints(1590, 90, 1590, 1650);
         auto* h = new platform::Line(f);
         h->setPoints(0, 1650, 3120, 1650);
         for (auto* line : {v, h}) {
@@ -179,11 +181,20 @@ void Fr1::addcomd1_Click(int index) {
         if (index == 3) jinfa();
     }
     switch (index) {
-        case 8: raise16(m.numa1, 1); break;
-        case 9: raise16(m.numb1, 1); break;
-        case 6: lower0(m.numb1); break;
-        case 7: lower0(m.numa1); break;
-        default: break;
+        case 8:
+            raise16(m.numa1, 1);
+            break;
+        case 9:
+            raise16(m.numb1, 1);
+            break;
+        case 6:
+            lower0(m.numb1);
+            break;
+        case 7:
+            lower0(m.numa1);
+            break;
+        default:
+            break;
     }
     if (index <= 5) {
         putEnabled(addcomd1[index], false);
@@ -316,12 +327,16 @@ void Fr1::puascommd_Click(int index) {
 void Fr1::a2_Click(int index) {
     if (index == 0) {
         if (Fanframe) Fanframe->setCaption(FoulMode);
-        if (shown(scoreboard->alab[0])) fanframeshow();
-        else set00_Click(0);
+        if (shown(scoreboard->alab[0]))
+            fanframeshow();
+        else
+            set00_Click(0);
     } else if (index == 1) {
         if (Fanframe1) Fanframe1->setCaption(FoulMode);
-        if (shown(scoreboard->blab[0])) fanframe1show();
-        else set00_Click(3);
+        if (shown(scoreboard->blab[0]))
+            fanframe1show();
+        else
+            set00_Click(3);
     }
     focusTo(OK);
 }
@@ -329,13 +344,26 @@ void Fr1::a2_Click(int index) {
 void Fr1::set00_Click(int index) {
     auto& m = match();
     switch (index) {
-        case 0: raise16(m.allfan1, 1); break;
-        case 1: lower0(m.allfan1); break;
-        case 2: lower0(m.allfan2); break;
-        case 3: raise16(m.allfan2, 1); break;
-        case 4: lower0(m.puasea); break;
-        case 5: lower0(m.puaseb); break;
-        default: return;
+        case 0:
+            raise16(m.allfan1, 1);
+            break;
+        case 1:
+            lower0(m.allfan1);
+            break;
+        case 2:
+            lower0(m.allfan2);
+            break;
+        case 3:
+            raise16(m.allfan2, 1);
+            break;
+        case 4:
+            lower0(m.puasea);
+            break;
+        case 5:
+            lower0(m.puaseb);
+            break;
+        default:
+            return;
     }
     showfan();
     showpuase();

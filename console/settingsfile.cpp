@@ -12,8 +12,8 @@ namespace console::settingsfile {
 namespace {
 const QStringList& keys() {
     static const QStringList k = {
-        QStringLiteral("left="),  QStringLiteral("top="),    QStringLiteral("width="),    QStringLiteral("height="),
-        QStringLiteral("chst1="), QStringLiteral("chst2="),  QStringLiteral("chst3="),    QStringLiteral("chst4="),
+        QStringLiteral("left="),   QStringLiteral("top="),      QStringLiteral("width="),    QStringLiteral("height="),
+        QStringLiteral("chst1="),  QStringLiteral("chst2="),    QStringLiteral("chst3="),    QStringLiteral("chst4="),
         QStringLiteral("nomove="), QStringLiteral("haomach0="), QStringLiteral("haomach1="), QStringLiteral("ch24="),
     };
     return k;

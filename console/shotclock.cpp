@@ -20,9 +20,10 @@ void Fr1::buildShotClock() {
         float l, t, w, h;
         QColor back, fore;
     };
-    const Design designs[6] = {{"14秒 A", 0, 90, 825, 345, Green, Black},    {"24秒 D", 1740, 90, 825, 345, Red, White},
-                           {"开始 S", 1005, 480, 645, 405, Red, White}, {"+w", 630, 570, 405, 285, Yellow, Black},
-                           {"-X", 1590, 570, 405, 285, Yellow, Black},    {"暂停 S", 1000, 510, 645, 375, Green, Black}};
+    const Design designs[6] = {
+        {"14秒 A", 0, 90, 825, 345, Green, Black},   {"24秒 D", 1740, 90, 825, 345, Red, White},
+        {"开始 S", 1005, 480, 645, 405, Red, White}, {"+w", 630, 570, 405, 285, Yellow, Black},
+        {"-X", 1590, 570, 405, 285, Yellow, Black},  {"暂停 S", 1000, 510, 645, 375, Green, Black}};
     for (int i = 0; i < 6; ++i) {
         const Design& s = designs[i];
         auto* b = button(F8, QString::fromUtf8(s.caption), s.l, s.t, s.w, s.h, s.back);
@@ -90,8 +91,7 @@ void Fr1::in14_Click(int index) {
     if (index < 0 || index > 5) return;
     auto& m = match();
     if (!checked(Ch24)) {
-        platform::messageBox(this,
-                             QStringLiteral("24秒功能未启用！若需要启动该功能，设置 - 勾上启用24秒功能选项！"),
+        platform::messageBox(this, QStringLiteral("24秒功能未启用！若需要启动该功能，设置 - 勾上启用24秒功能选项！"),
                              platform::Buttons::Ok, platform::Icon::Information, QStringLiteral("提示"));
         return;
     }
@@ -144,8 +144,11 @@ void Fr1::in14_Click(int index) {
                 putCaption(lab24, QString::number(m.time24));
             }
             break;
-        case 5: pause24(*this); break;
-        default: break;
+        case 5:
+            pause24(*this);
+            break;
+        default:
+            break;
     }
     focusTo(OK);
 }

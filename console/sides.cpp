@@ -103,8 +103,10 @@ void Fr1::ballxaohun() {
         denumlab[1]->setCaption(left);
     }
 
-    if (shown(scoreboard->vslab[1])) rightlab_Click();
-    else if (shown(scoreboard->vslab[2])) leftlab_Click();
+    if (shown(scoreboard->vslab[1]))
+        rightlab_Click();
+    else if (shown(scoreboard->vslab[2]))
+        leftlab_Click();
 
     ballnashow();
     datanum();

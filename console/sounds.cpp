@@ -17,8 +17,8 @@ void Fr1::buildSounds() {
         float left, width;
     };
     // Index order of the array; the bell (3) stands at the right end of the row.
-    static const Design designs[6] = {{"进攻号F5", 30, 975},  {"防守号F6", 1050, 975}, {"全场号F7", 2070, 915},
-                                  {"响铃F12", 6330, 1005}, {"急促号F8", 4350, 945}, {"精彩号F9", 5340, 945}};
+    static const Design designs[6] = {{"进攻号F5", 30, 975},   {"防守号F6", 1050, 975}, {"全场号F7", 2070, 915},
+                                      {"响铃F12", 6330, 1005}, {"急促号F8", 4350, 945}, {"精彩号F9", 5340, 945}};
     for (int i = 0; i < 6; ++i) {
         auto* b = button(this, QString::fromUtf8(designs[i].caption), designs[i].left, 4230, designs[i].width, 345);
         if (i == 0) b->setFontSize(9.0f);
@@ -52,11 +52,21 @@ void Fr1::offsound_Click(int index) {
         qint16* counter = nullptr;
         const char* const* set = nullptr;
         switch (index) {
-            case 0: counter = &jincount, set = cues::offence; break;
-            case 1: counter = &fancount, set = cues::defence; break;
-            case 2: counter = &allcount, set = cues::arena; break;
-            case 4: counter = &lastcount, set = cues::urgent; break;
-            default: counter = &jzcount, set = cues::highlight; break;
+            case 0:
+                counter = &jincount, set = cues::offence;
+                break;
+            case 1:
+                counter = &fancount, set = cues::defence;
+                break;
+            case 2:
+                counter = &allcount, set = cues::arena;
+                break;
+            case 4:
+                counter = &lastcount, set = cues::urgent;
+                break;
+            default:
+                counter = &jzcount, set = cues::highlight;
+                break;
         }
         // A counter outside 0..3 (never expected) starts its set again.
         if (*counter < 0 || *counter > 3) *counter = 0;
@@ -64,8 +74,10 @@ void Fr1::offsound_Click(int index) {
         playCue(QString::fromLatin1(set[*counter - 1]));
         if (*counter == 4) *counter = 0;
         for (int j : {0, 1, 2, 4, 5}) {
-            if (j == index) colours(offsound[j], QColor(0xE0, 0xE0, 0xE0), Red);
-            else colours(offsound[j], Black, White);
+            if (j == index)
+                colours(offsound[j], QColor(0xE0, 0xE0, 0xE0), Red);
+            else
+                colours(offsound[j], Black, White);
         }
     }
     focusTo(OK);

@@ -19,12 +19,12 @@ public:
 
     platform::Frame* Frame1;
     platform::Label* Label1;
-    platform::Line* Line1;           // under the heading
+    platform::Line* Line1;                 // under the heading
     std::array<platform::TextBox*, 2> T1;  // minutes, seconds
-    platform::Label* Label2;         // the colon
-    platform::PushButton* motime;    // "默认时间"
-    platform::PushButton* newtime;   // "获新时间"
-    platform::PushButton* OK;        // "应用"
+    platform::Label* Label2;               // the colon
+    platform::PushButton* motime;          // "默认时间"
+    platform::PushButton* newtime;         // "获新时间"
+    platform::PushButton* OK;              // "应用"
     platform::PushButton* cancelcommd;
 
     void motime_Click();

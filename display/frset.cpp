@@ -39,8 +39,6 @@ std::optional<qint32> whole32(double v) {
     return qint32(r);
 }
 
-
-
 platform::Label* whiteLabel(QWidget* parent, const QString& caption, float size, bool bold) {
     auto* l = new platform::Label(parent, caption);
     l->setFontSpec(platform::Font{kSong, size, bold, false});
@@ -127,7 +125,8 @@ void frset::build() {
     // The cross: top, left, right and bottom box around "测试效果", which has a box's size.
     constexpr float bw = 1215, bh = 450, gap = 75;
     constexpr float cx = (kWidth - bw) / 2, cy = 1140;
-    const std::array<QPointF, 4> at{{{cx - bw - gap, cy}, {cx, cy - bh - gap}, {cx + bw + gap, cy}, {cx, cy + bh + gap}}};
+    const std::array<QPointF, 4> at{
+        {{cx - bw - gap, cy}, {cx, cy - bh - gap}, {cx + bw + gap, cy}, {cx, cy + bh + gap}}};
     for (int i = 0; i < 4; ++i) {
         auto* t = new platform::TextBox(this);
         t->setFontSpec(platform::Font{kSong, 18, true, false});
@@ -143,7 +142,8 @@ void frset::build() {
     shicommd = platform::button(this, QStringLiteral("测试效果"), cx, cy, bw, bh);
 
     // Labels: "左 " and "上 " before their boxes, "右" after its box, "下" before its box.
-    const std::array<QString, 4> names{QStringLiteral("左 "), QStringLiteral("上 "), QStringLiteral("右"), QStringLiteral("下")};
+    const std::array<QString, 4> names{QStringLiteral("左 "), QStringLiteral("上 "), QStringLiteral("右"),
+                                       QStringLiteral("下")};
     for (int i = 0; i < 4; ++i) {
         auto* l = whiteLabel(this, names[i], 12, true);
         const float y = T1[i]->top() + (bh - l->height()) / 2;
@@ -182,7 +182,8 @@ void frset::build() {
         t->setDigitFilter(true);
         T1[4 + i] = t;
     }
-    OK = platform::button(this, QStringLiteral("设定"), kWidth - 300 - 1050, rowTop + (pixlab->height() - 390) / 2, 1050, 390);
+    OK = platform::button(this, QStringLiteral("设定"), kWidth - 300 - 1050, rowTop + (pixlab->height() - 390) / 2,
+                          1050, 390);
 
     const float line2 = rowTop + pixlab->height() + 210;
     rule[2] = whiteLine(this, 15, line2, kWidth - 15);

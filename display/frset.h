@@ -24,17 +24,17 @@ public:
 
     // 0 left, 1 top, 2 width, 3 height (twips); 4 width, 5 height (LED pixels).
     std::array<platform::TextBox*, 6> T1{};
-    platform::PushButton* OK;          // "设定"
-    platform::PushButton* shicommd;    // "测试效果"
-    platform::PushButton* ononecommd;  // "初始参数"
-    platform::PushButton* savccommd;   // "保存"
-    platform::PushButton* outcommd;    // "取消"
-    platform::Shape* Sh1;              // the drawn border
-    platform::Label* headlab;          // "窗体位置大小 "
+    platform::PushButton* OK;                   // "设定"
+    platform::PushButton* shicommd;             // "测试效果"
+    platform::PushButton* ononecommd;           // "初始参数"
+    platform::PushButton* savccommd;            // "保存"
+    platform::PushButton* outcommd;             // "取消"
+    platform::Shape* Sh1;                       // the drawn border
+    platform::Label* headlab;                   // "窗体位置大小 "
     std::array<platform::Label*, 4> sidelab{};  // "左 ", "上 ", "右", "下" beside T1(0)..T1(3)
-    platform::Label* ledlab;           // "LED屏像素大小"
-    platform::Label* pixlab;           // "长：         像素  宽：         像素"
-    std::array<platform::Line*, 3> rule{};  // under the heading, and the two full-width lines
+    platform::Label* ledlab;                    // "LED屏像素大小"
+    platform::Label* pixlab;                    // "长：         像素  宽：         像素"
+    std::array<platform::Line*, 3> rule{};      // under the heading, and the two full-width lines
 
     // The scoreboard's geometry when the dialog was created; "取消" goes back to it.
     qint32 oldleft = 0, oldtop = 0, oldwidth = 0, oldheight = 0;

@@ -153,15 +153,15 @@ void main::arrange(float Wf, float Hf, bool fit) {
     if (fit) {
         Fit f(zlab[4]);
         const float bw = F33->left();
-        const float bh = std::min(float(double(S00->top()) - balltile->height()),
-                                  float(double(F33->height()) / 2 - n - 15));
+        const float bh =
+            std::min(float(double(S00->top()) - balltile->height()), float(double(F33->height()) / 2 - n - 15));
         f.grow([&](float w, float h) { return w < bw && h < bh; });
         if (F33->left() > 400) f.shrink([&](float w, float h) { return w > bw || h > bh; });
         f.apply();
         for (auto* d : dlabname) fontSize(d, zlab[4]->fontSize());
     }
     steps::top(dlabname[0], (double(S00->top()) - balltile->height() - dlabname[0]->height()) / 2 + balltile->height() +
-                         balltile->top() - 30);
+                                balltile->top() - 30);
     steps::top(dlabname[1], dlabname[0]->top());
     steps::left(dlabname[3], W - zlab[4]->width());
     steps::left(dlabname[1], dlabname[3]->left());
@@ -179,8 +179,9 @@ void main::arrange(float Wf, float Hf, bool fit) {
     }
     steps::left(ballnamelab[0], (double(vslab[0]->left()) - ballnamelab[0]->width()) / 2);
     steps::top(ballnamelab[0], (double(F33->height()) - ballnamelab[0]->height()) / 2);
-    steps::left(ballnamelab[1], (double(F33->width()) - vslab[0]->left() - vslab[0]->width() - ballnamelab[1]->width()) / 2 +
-                             vslab[0]->left() + vslab[0]->width());
+    steps::left(ballnamelab[1],
+                (double(F33->width()) - vslab[0]->left() - vslab[0]->width() - ballnamelab[1]->width()) / 2 +
+                    vslab[0]->left() + vslab[0]->width());
     steps::top(ballnamelab[1], (double(F33->height()) - ballnamelab[1]->height()) / 2);
 
     // Centre boxes.
@@ -264,10 +265,10 @@ void main::arrange(float Wf, float Hf, bool fit) {
     steps::left(lab[4], (double(lab[1]->left()) - L1[0]->x1() - lab[4]->width()) / 2 + L1[0]->x1());
     steps::top(lab[4], (S02->height() / 2.0 - lab[4]->height()) / 2 + S02->top());
     steps::left(lab[3], double(L1[1]->x1()) - lab[3]->width() -
-                     (S02->width() / 2.0 - lab[0]->width() / 2.0 - lab[3]->width()) / 2);
+                            (S02->width() / 2.0 - lab[0]->width() / 2.0 - lab[3]->width()) / 2);
     steps::top(lab[3], lab[0]->top());
     steps::left(lab[5], double(L1[1]->x1()) - lab[5]->width() -
-                     (S02->width() / 2.0 - lab[1]->width() / 2.0 - lab[5]->width()) / 2);
+                            (S02->width() / 2.0 - lab[1]->width() / 2.0 - lab[5]->width()) / 2);
     steps::top(lab[5], lab[4]->top());
 
     // Shot clock and possession arrows.
@@ -283,7 +284,8 @@ void main::arrange(float Wf, float Hf, bool fit) {
     steps::top(lab24, (S02->height() / 2.0 - lab24->height()) / 2 + lower);
     steps::left(vslab[1], (double(lab24->left()) - L1[0]->x1() - vslab[1]->width()) / 2 + L1[0]->x1());
     steps::top(vslab[1], (S02->height() / 2.0 - vslab[1]->height()) / 2 + lower);
-    steps::left(vslab[2], (double(lab24->left()) - L1[0]->x1() - vslab[1]->width()) / 2 + lab24->left() + lab24->width());
+    steps::left(vslab[2],
+                (double(lab24->left()) - L1[0]->x1() - vslab[1]->width()) / 2 + lab24->left() + lab24->width());
     steps::top(vslab[2], (S02->height() / 2.0 - vslab[2]->height()) / 2 + lower);
 
     arrangeRoster(Hf, fit);

@@ -20,8 +20,8 @@ class ConsoleLink {
 public:
     virtual ~ConsoleLink() = default;
     virtual void setSizeText(const QString& text) = 0;  // panel 2 of the console's status bar
-    virtual bool dragAllowed() const = 0;                // the console's "显示屏可拖动" box
-    virtual void systemset() = 0;                        // save the settings file
+    virtual bool dragAllowed() const = 0;               // the console's "显示屏可拖动" box
+    virtual void systemset() = 0;                       // save the settings file
     // The console window's left, top, width and height in twips; the adjustment dialog is
     // placed from them.
     virtual QRectF consoleGeometry() const { return {}; }
@@ -62,17 +62,17 @@ public:
     QString sizeText() const;
     void showDateTime();
 
-    platform::Frame* F22;  // drawing area
-    platform::Frame* F33;  // header band
+    platform::Frame* F22;                      // drawing area
+    platform::Frame* F33;                      // header band
     std::array<platform::Frame*, 2> noframe1;  // roster covers
 
     platform::Label* balltile;
     std::array<platform::Label*, 2> ballnamelab;
-    std::array<platform::Label*, 3> vslab;    // 0 "VS" (in F33), 1 "<<", 2 ">>"
-    std::array<platform::Label*, 4> dlabname; // coaches A, B; chief and assistant referee
-    std::array<platform::Label*, 2> datalab;  // scores
+    std::array<platform::Label*, 3> vslab;     // 0 "VS" (in F33), 1 "<<", 2 ">>"
+    std::array<platform::Label*, 4> dlabname;  // coaches A, B; chief and assistant referee
+    std::array<platform::Label*, 2> datalab;   // scores
     platform::Label* timelab;
-    std::array<platform::Label*, 7> lab;      // 0 time-out heading, 1 foul heading, 2-3 time-outs, 4-5 team fouls, 6 period
+    std::array<platform::Label*, 7> lab;  // 0 time-out heading, 1 foul heading, 2-3 time-outs, 4-5 team fouls, 6 period
     platform::Label* lab24;
     platform::Label* nowtimelab;
 

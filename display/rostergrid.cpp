@@ -59,8 +59,8 @@ void main::arrangeRoster(float Hf, bool fit) {
     // Columns.
     qint16 colgap = 0;
     const double boxW = a[0][0]->width();
-    steps::assign(colgap, (double(L1[0]->x1()) - zlab[1]->width() - zlab[2]->width() - zlab[3]->width() - 5 * boxW -
-                           60) / 4);
+    steps::assign(colgap,
+                  (double(L1[0]->x1()) - zlab[1]->width() - zlab[2]->width() - zlab[3]->width() - 5 * boxW - 60) / 4);
     const auto twice = steps::times(2, colgap);
 
     steps::left(alab[0], colgap);

@@ -23,12 +23,11 @@ void check(bool ok, const char* what) {
 // in the order its reader tries them.
 const QStringList& allKeys() {
     static const QStringList keys{
-        "allname=", "delalltime=", "alltime=", "ballname1=", "ballname2=", "ballxao1=",
-        "ballxao2=", "ballzai1=", "ballzai2=", "allfan1=", "allfan2=", "puasea=", "puaseb=",
-        "numa1=", "numb1=", "sun=", "A=", "B=",
-        "left=", "top=", "width=", "height=", "chst1=", "chst2=", "chst3=", "chst4=",
-        "nomove=", "haomach0=", "haomach1=", "ch24=",
-        "ballname12=", "ballxao12=", "AB="};
+        "allname=",  "delalltime=", "alltime=",    "ballname1=", "ballname2=", "ballxao1=", "ballxao2=",
+        "ballzai1=", "ballzai2=",   "allfan1=",    "allfan2=",   "puasea=",    "puaseb=",   "numa1=",
+        "numb1=",    "sun=",        "A=",          "B=",         "left=",      "top=",      "width=",
+        "height=",   "chst1=",      "chst2=",      "chst3=",     "chst4=",     "nomove=",   "haomach0=",
+        "haomach1=", "ch24=",       "ballname12=", "ballxao12=", "AB="};
     return keys;
 }
 
@@ -44,23 +43,19 @@ void checkRoundTrip(const QString& text) {
     check(common::KeyValueReader(writer.bytes()).items() == expected, "a written text does not read back");
 }
 
-} // namespace
+}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    const common::KeyValueReader reader(
-        QByteArray(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size)));
+    const common::KeyValueReader reader(QByteArray(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size)));
 
     std::size_t taken = 0;
-    for (const QStringList& values : reader.match(allKeys()))
-        taken += static_cast<std::size_t>(values.size());
+    for (const QStringList& values : reader.match(allKeys())) taken += static_cast<std::size_t>(values.size());
     check(taken <= static_cast<std::size_t>(reader.items().size()), "an item taken twice");
 
     // The items read, and the input itself taken as one text.
     common::KeyValueWriter writer;
-    for (const QString& item : reader.items())
-        writer.add(QString(), item);
+    for (const QString& item : reader.items()) writer.add(QString(), item);
     check(common::KeyValueReader(writer.bytes()).items() == reader.items(), "written items do not read back");
-    checkRoundTrip(common::fromAnsi(
-        QByteArray(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size))));
+    checkRoundTrip(common::fromAnsi(QByteArray(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size))));
     return 0;
 }

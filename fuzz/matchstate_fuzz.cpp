@@ -57,11 +57,9 @@ void checkValues(const std::vector<Value>& values) {
             check(!v.no || !v.no->contains(u'|'), "a jersey number holding the field bar");
             check(!v.name || !v.name->contains(u'|'), "a player name holding the field bar");
         } else {
-            check(v.slot == -1 && !v.no && !v.name && !v.fouls && !v.points,
-                  "roster parts on a scalar key");
+            check(v.slot == -1 && !v.no && !v.name && !v.fouls && !v.points, "roster parts on a scalar key");
         }
-        if (isNameKey(v.key))
-            check(v.text == trimBlanks(v.text), "a name not trimmed of blanks");
+        if (isNameKey(v.key)) check(v.text == trimBlanks(v.text), "a name not trimmed of blanks");
         if (v.key != Key::allname && !isNameKey(v.key) && !isRosterKey(v.key))
             check(v.text.isEmpty(), "text on an integer key");
     }
@@ -98,8 +96,7 @@ void checkPacked(const Side& before, const Side& back) {
         ++k;
     }
     for (; k < 12; ++k)
-        check((*back.no)[k].isEmpty() && (*back.name)[k].isEmpty() && (*back.fouls)[k] == 0 &&
-                  (*back.points)[k] == 0,
+        check((*back.no)[k].isEmpty() && (*back.name)[k].isEmpty() && (*back.fouls)[k] == 0 && (*back.points)[k] == 0,
               "a slot past the filled ones read back not empty");
 }
 
@@ -153,7 +150,7 @@ void checkTexts(const QByteArray& bytes) {
     checkPacked(sideB(m), sideB(back));
 }
 
-} // namespace
+}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const QByteArray bytes(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));

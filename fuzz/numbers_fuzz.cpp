@@ -19,11 +19,11 @@ void check(bool ok, const char* what) {
     }
 }
 
-} // namespace
+}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    const QString text = common::fromAnsi(
-        QByteArray(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size)));
+    const QString text =
+        common::fromAnsi(QByteArray(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size)));
 
     const auto value = common::readNumber(text);
     const auto halfEven = common::readInt16(text);
@@ -40,16 +40,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
 
     const double down = common::roundDown(v);
-    check(down == std::floor(down) && down <= v && (down == v || v < down + 1),
-          "rounding down");
+    check(down == std::floor(down) && down <= v && (down == v || v < down + 1), "rounding down");
     const double even = common::roundHalfEven(v);
     check(even == std::floor(even) && std::fabs(even - v) <= 0.5, "rounding to nearest");
-    if (std::fabs(even - v) == 0.5)
-        check(std::fmod(even, 2.0) == 0, "a half not going to the even neighbour");
+    if (std::fabs(even - v) == 0.5) check(std::fmod(even, 2.0) == 0, "a half not going to the even neighbour");
 
     const bool evenFits = even >= -32768 && even <= 32767;
-    check(halfEven.has_value() == evenFits && (!halfEven || *halfEven == even),
-          "16-bit value, nearest");
+    check(halfEven.has_value() == evenFits && (!halfEven || *halfEven == even), "16-bit value, nearest");
     const bool downFits = down >= -32768 && down <= 32767;
     check(floor.has_value() == downFits && (!floor || *floor == down), "16-bit value, down");
     return 0;

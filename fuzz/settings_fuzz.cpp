@@ -46,24 +46,48 @@ Settings applied(const std::vector<Value>& values) {
     s.ch24 = 0;
     for (const Value& v : values) {
         switch (v.key) {
-            case Key::left: s.left = v.number; break;
-            case Key::top: s.top = v.number; break;
-            case Key::width: s.width = v.number; break;
-            case Key::height: s.height = v.number; break;
-            case Key::chst1: s.chst1 = v.box; break;
-            case Key::chst2: s.chst2 = v.box; break;
-            case Key::chst3: s.chst3 = v.box; break;
-            case Key::chst4: s.chst4 = v.box; break;
-            case Key::nomove: s.nomove = v.box; break;
-            case Key::haomach0: s.haomach0 = v.box; break;
-            case Key::haomach1: s.haomach1 = v.box; break;
-            case Key::ch24: s.ch24 = v.box; break;
+            case Key::left:
+                s.left = v.number;
+                break;
+            case Key::top:
+                s.top = v.number;
+                break;
+            case Key::width:
+                s.width = v.number;
+                break;
+            case Key::height:
+                s.height = v.number;
+                break;
+            case Key::chst1:
+                s.chst1 = v.box;
+                break;
+            case Key::chst2:
+                s.chst2 = v.box;
+                break;
+            case Key::chst3:
+                s.chst3 = v.box;
+                break;
+            case Key::chst4:
+                s.chst4 = v.box;
+                break;
+            case Key::nomove:
+                s.nomove = v.box;
+                break;
+            case Key::haomach0:
+                s.haomach0 = v.box;
+                break;
+            case Key::haomach1:
+                s.haomach1 = v.box;
+                break;
+            case Key::ch24:
+                s.ch24 = v.box;
+                break;
         }
     }
     return s;
 }
 
-} // namespace
+}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const QByteArray bytes(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
@@ -74,20 +98,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const QByteArray saved = settingsFileBytes(s);
     const std::vector<Value> again = readSettingsFile(saved);
     checkValues(again);
-    static const Key order[] = {Key::left,  Key::top,   Key::width,    Key::height,
-                                Key::chst1, Key::chst2, Key::chst3,    Key::chst4,
-                                Key::haomach0, Key::haomach1, Key::nomove, Key::ch24};
+    static const Key order[] = {Key::left,  Key::top,   Key::width,    Key::height,   Key::chst1,  Key::chst2,
+                                Key::chst3, Key::chst4, Key::haomach0, Key::haomach1, Key::nomove, Key::ch24};
     check(again.size() == 12, "the file written does not read as its 12 lines");
-    for (size_t i = 0; i < again.size(); ++i)
-        check(again[i].key == order[i], "the lines written out of their order");
+    for (size_t i = 0; i < again.size(); ++i) check(again[i].key == order[i], "the lines written out of their order");
 
     const Settings back = applied(again);
-    check(back.left == std::round(s.left) && back.top == std::round(s.top) &&
-              back.width == std::round(s.width) && back.height == std::round(s.height),
+    check(back.left == std::round(s.left) && back.top == std::round(s.top) && back.width == std::round(s.width) &&
+              back.height == std::round(s.height),
           "a place or size read back is not the whole twips written");
-    check(back.chst1 == s.chst1 && back.chst2 == s.chst2 && back.chst3 == s.chst3 &&
-              back.chst4 == s.chst4 && back.haomach0 == s.haomach0 && back.haomach1 == s.haomach1 &&
-              back.nomove == s.nomove && back.ch24 == s.ch24,
+    check(back.chst1 == s.chst1 && back.chst2 == s.chst2 && back.chst3 == s.chst3 && back.chst4 == s.chst4 &&
+              back.haomach0 == s.haomach0 && back.haomach1 == s.haomach1 && back.nomove == s.nomove &&
+              back.ch24 == s.ch24,
           "a box read back changed");
     check(settingsFileBytes(back) == saved, "the settings read back are saved otherwise");
     return 0;

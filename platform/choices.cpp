@@ -70,15 +70,21 @@ QButtonGroup* OptionButton::containerGroup() const {
 void OptionButton::focusInEvent(QFocusEvent* e) {
     ControlOf::focusInEvent(e);  // takes the tab stop from the other options of the group
     if (group())
-        for (QAbstractButton* b : group()->buttons()) b->setFocusPolicy(Qt::FocusPolicy(b->focusPolicy() | Qt::TabFocus));
+        for (QAbstractButton* b : group()->buttons())
+            b->setFocusPolicy(Qt::FocusPolicy(b->focusPolicy() | Qt::TabFocus));
 }
 void OptionButton::keyPressEvent(QKeyEvent* e) {
     switch (e->key()) {
         case Qt::Key_Left:
-        case Qt::Key_Up: focusNextPrevChild(false); return;
+        case Qt::Key_Up:
+            focusNextPrevChild(false);
+            return;
         case Qt::Key_Right:
-        case Qt::Key_Down: focusNextPrevChild(true); return;
-        default: ControlOf::keyPressEvent(e);
+        case Qt::Key_Down:
+            focusNextPrevChild(true);
+            return;
+        default:
+            ControlOf::keyPressEvent(e);
     }
 }
 
@@ -172,9 +178,8 @@ void FileList::setPattern(const QString& p) {
 void FileList::refresh() {
     quiet_ = true;
     QListWidget::clear();
-    const QStringList names =
-        QDir(path_).entryList(pattern_.split(';', Qt::SkipEmptyParts), QDir::Files | QDir::CaseSensitive,
-                              QDir::Name | QDir::IgnoreCase);
+    const QStringList names = QDir(path_).entryList(pattern_.split(';', Qt::SkipEmptyParts),
+                                                    QDir::Files | QDir::CaseSensitive, QDir::Name | QDir::IgnoreCase);
     addItems(names);
     setCurrentRow(-1);
     quiet_ = false;

@@ -62,7 +62,7 @@ public:
     int listCount() const { return count(); }
     QString list(int i) const { return itemText(i); }
     int listIndex() const { return currentIndex(); }
-    void setListIndex(int i);        // selects the item and runs onClick
+    void setListIndex(int i);  // selects the item and runs onClick
     QString text() const;
     void setText(const QString& t);  // an item's text selects it and runs onClick
     std::function<void()> onClick;

@@ -16,8 +16,8 @@ inline constexpr QColor Violet(0xB6, 0x3E, 0xF7);
 inline constexpr QColor LightBlue(0x1D, 0xCF, 0xE9);
 inline constexpr QColor Silver(0xC0, 0xC0, 0xC0);
 inline constexpr QColor DarkGrey(0x40, 0x40, 0x40);
-inline constexpr QColor FrameGreen(0x00, 0x80, 0x00);  // captions of the score frames
-inline constexpr QColor DigitGreen(0x00, 0xC0, 0x00);  // the clock-setting dialog's digits
+inline constexpr QColor FrameGreen(0x00, 0x80, 0x00);   // captions of the score frames
+inline constexpr QColor DigitGreen(0x00, 0xC0, 0x00);   // the clock-setting dialog's digits
 inline constexpr QColor ConsoleBack(0xDF, 0xED, 0xF7);  // the console and the clock-setting dialog
 
 }  // namespace platform::colour

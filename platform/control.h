@@ -47,12 +47,12 @@ public:
     bool fontUnderline() const { return font_.underline; }
     void setFontUnderline(bool u);
 
-    void focus();  // give this control the keyboard focus
+    void focus();               // give this control the keyboard focus
     void zorder(int position);  // 0: in front of its siblings, 1: behind them
 
     std::function<void(const MouseArgs&)> onMouseDown, onMouseMove, onMouseUp;
-    std::function<void(int& keyCode, int shift)> onKeyDown, onKeyUp;  // keyCode = 0 consumes
-    std::function<void(int& keyAscii)> onKeyPress;                     // keyAscii = 0 consumes
+    std::function<void(int&keyCode, int shift)> onKeyDown, onKeyUp;  // keyCode = 0 consumes
+    std::function<void(int& keyAscii)> onKeyPress;                   // keyAscii = 0 consumes
     std::function<void()> onGotFocus, onLostFocus;
 
 protected:
@@ -122,11 +122,21 @@ protected:
         if (sight_ == Sight::First && preview(e)) return true;
         return W::event(e);
     }
-    void mousePressEvent(QMouseEvent* e) override { mouse(e, [&] { W::mousePressEvent(e); }); }
-    void mouseMoveEvent(QMouseEvent* e) override { mouse(e, [&] { W::mouseMoveEvent(e); }); }
-    void mouseReleaseEvent(QMouseEvent* e) override { mouse(e, [&] { W::mouseReleaseEvent(e); }); }
-    void keyPressEvent(QKeyEvent* e) override { key(e, true, [&] { W::keyPressEvent(e); }); }
-    void keyReleaseEvent(QKeyEvent* e) override { key(e, false, [&] { W::keyReleaseEvent(e); }); }
+    void mousePressEvent(QMouseEvent* e) override {
+        mouse(e, [&] { W::mousePressEvent(e); });
+    }
+    void mouseMoveEvent(QMouseEvent* e) override {
+        mouse(e, [&] { W::mouseMoveEvent(e); });
+    }
+    void mouseReleaseEvent(QMouseEvent* e) override {
+        mouse(e, [&] { W::mouseReleaseEvent(e); });
+    }
+    void keyPressEvent(QKeyEvent* e) override {
+        key(e, true, [&] { W::keyPressEvent(e); });
+    }
+    void keyReleaseEvent(QKeyEvent* e) override {
+        key(e, false, [&] { W::keyReleaseEvent(e); });
+    }
     void focusInEvent(QFocusEvent* e) override {
         W::focusInEvent(e);
         if (sight_ == Sight::First) return;

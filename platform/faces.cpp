@@ -23,10 +23,10 @@ QHash<QString, QString> g_forced;
 // suits an LED panel better than one drawn by thickening the regular strokes.
 const QHash<QString, QStringList>& standIns() {
     static const QHash<QString, QStringList> s = {
-        {QStringLiteral("黑体"), {QStringLiteral("Noto Sans CJK SC"), QStringLiteral("WenQuanYi Zen Hei"),
-                                  QStringLiteral("AR PL UMing CN")}},
-        {QStringLiteral("宋体"), {QStringLiteral("AR PL UMing CN"), QStringLiteral("AR PL UMing TW"),
-                                  QStringLiteral("WenQuanYi Zen Hei")}},
+        {QStringLiteral("黑体"),
+         {QStringLiteral("Noto Sans CJK SC"), QStringLiteral("WenQuanYi Zen Hei"), QStringLiteral("AR PL UMing CN")}},
+        {QStringLiteral("宋体"),
+         {QStringLiteral("AR PL UMing CN"), QStringLiteral("AR PL UMing TW"), QStringLiteral("WenQuanYi Zen Hei")}},
         {QStringLiteral("Tahoma"),
          {QStringLiteral("DejaVu Sans"), QStringLiteral("Liberation Sans"), QStringLiteral("Noto Sans")}},
         {QStringLiteral("DS-Digital"), {QStringLiteral("DSEG7 Classic")}},
@@ -230,7 +230,8 @@ QStringList wrapped(const QString& para, const Font& font, double width) {
         opt.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
         layout.setTextOption(opt);
         layout.beginLayout();
-        for (QTextLine l = layout.createLine(); l.isValid(); l = layout.createLine()) l.setLineWidth(std::max(1.0, room));
+        for (QTextLine l = layout.createLine(); l.isValid(); l = layout.createLine())
+            l.setLineWidth(std::max(1.0, room));
         layout.endLayout();
         double over = 0;
         for (int i = 0; i < layout.lineCount(); ++i) {
@@ -306,9 +307,9 @@ void drawCaption(QPainter& p, const QPointF& at, const QString& text, const Font
     p.strokePath(path, QPen(c, boldStroke(qf), Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     if (font.underline) {
         const QFontMetricsF fm(qf);
-        p.fillRect(QRectF(at.x(), at.y() + fm.underlinePos() - fm.lineWidth() / 2, fm.horizontalAdvance(text),
-                          fm.lineWidth()),
-                   c);
+        p.fillRect(
+            QRectF(at.x(), at.y() + fm.underlinePos() - fm.lineWidth() / 2, fm.horizontalAdvance(text), fm.lineWidth()),
+            c);
     }
     p.restore();
 }

@@ -25,44 +25,66 @@ int keyCodeOf(const QKeyEvent* e) {
     if (k >= Qt::Key_F1 && k <= Qt::Key_F24) return key::F1 + (k - Qt::Key_F1);
     // With Shift the main row's digit keys report their symbols; the key is still the digit's.
     if (!(e->modifiers() & Qt::KeypadModifier)) {
-        static const int shifted[10] = {Qt::Key_ParenRight, Qt::Key_Exclam, Qt::Key_At, Qt::Key_NumberSign,
-                                        Qt::Key_Dollar, Qt::Key_Percent, Qt::Key_AsciiCircum, Qt::Key_Ampersand,
-                                        Qt::Key_Asterisk, Qt::Key_ParenLeft};
+        static const int shifted[10] = {Qt::Key_ParenRight, Qt::Key_Exclam,   Qt::Key_At,          Qt::Key_NumberSign,
+                                        Qt::Key_Dollar,     Qt::Key_Percent,  Qt::Key_AsciiCircum, Qt::Key_Ampersand,
+                                        Qt::Key_Asterisk,   Qt::Key_ParenLeft};
         for (int d = 0; d < 10; ++d)
             if (k == shifted[d]) return '0' + d;
     }
     switch (k) {
-        case Qt::Key_Space: return key::Space;
+        case Qt::Key_Space:
+            return key::Space;
         case Qt::Key_Return:
-        case Qt::Key_Enter: return key::Return;
-        case Qt::Key_Escape: return key::Escape;
+        case Qt::Key_Enter:
+            return key::Return;
+        case Qt::Key_Escape:
+            return key::Escape;
         case Qt::Key_Tab:
-        case Qt::Key_Backtab: return key::Tab;
-        case Qt::Key_Backspace: return key::Back;
-        case Qt::Key_Delete: return key::Delete;
-        case Qt::Key_Left: return key::Left;
-        case Qt::Key_Up: return key::Up;
-        case Qt::Key_Right: return key::Right;
-        case Qt::Key_Down: return key::Down;
-        case Qt::Key_Shift: return key::Shift;
-        case Qt::Key_Control: return key::Control;
-        case Qt::Key_Alt: return key::Menu;
-        case Qt::Key_Minus: return 189;
+        case Qt::Key_Backtab:
+            return key::Tab;
+        case Qt::Key_Backspace:
+            return key::Back;
+        case Qt::Key_Delete:
+            return key::Delete;
+        case Qt::Key_Left:
+            return key::Left;
+        case Qt::Key_Up:
+            return key::Up;
+        case Qt::Key_Right:
+            return key::Right;
+        case Qt::Key_Down:
+            return key::Down;
+        case Qt::Key_Shift:
+            return key::Shift;
+        case Qt::Key_Control:
+            return key::Control;
+        case Qt::Key_Alt:
+            return key::Menu;
+        case Qt::Key_Minus:
+            return 189;
         case Qt::Key_Plus:
-        case Qt::Key_Equal: return 187;
-        case Qt::Key_Period: return 190;
-        case Qt::Key_Comma: return 188;
-        default: return 0;
+        case Qt::Key_Equal:
+            return 187;
+        case Qt::Key_Period:
+            return 190;
+        case Qt::Key_Comma:
+            return 188;
+        default:
+            return 0;
     }
 }
 
 namespace {
 int buttonOf(Qt::MouseButton b) {
     switch (b) {
-        case Qt::LeftButton: return LeftButton;
-        case Qt::RightButton: return RightButton;
-        case Qt::MiddleButton: return MiddleButton;
-        default: return 0;
+        case Qt::LeftButton:
+            return LeftButton;
+        case Qt::RightButton:
+            return RightButton;
+        case Qt::MiddleButton:
+            return MiddleButton;
+        default:
+            return 0;
     }
 }
 int buttonsOf(Qt::MouseButtons b) {
@@ -99,10 +121,17 @@ void runMouseHandlers(const QMouseEvent* e, QPointF pos, const MouseHandler& dow
                       const MouseHandler& up) {
     const MouseHandler* h = nullptr;
     switch (e->type()) {
-        case QEvent::MouseButtonPress: h = &down; break;
-        case QEvent::MouseMove: h = &move; break;
-        case QEvent::MouseButtonRelease: h = &up; break;
-        default: return;
+        case QEvent::MouseButtonPress:
+            h = &down;
+            break;
+        case QEvent::MouseMove:
+            h = &move;
+            break;
+        case QEvent::MouseButtonRelease:
+            h = &up;
+            break;
+        default:
+            return;
     }
     if (!*h) return;
     const MouseHandler run = *h;

@@ -28,11 +28,20 @@ Answer messageBox(QWidget* owner, const QString& text, Buttons buttons, Icon ico
     box.setWindowTitle(title);
     box.setText(text);
     switch (icon) {
-        case Icon::Information: box.setIcon(QMessageBox::Information); break;
-        case Icon::Warning: box.setIcon(QMessageBox::Warning); break;
-        case Icon::Error: box.setIcon(QMessageBox::Critical); break;
-        case Icon::Question: box.setIcon(QMessageBox::Question); break;
-        case Icon::None: break;
+        case Icon::Information:
+            box.setIcon(QMessageBox::Information);
+            break;
+        case Icon::Warning:
+            box.setIcon(QMessageBox::Warning);
+            break;
+        case Icon::Error:
+            box.setIcon(QMessageBox::Critical);
+            break;
+        case Icon::Question:
+            box.setIcon(QMessageBox::Question);
+            break;
+        case Icon::None:
+            break;
     }
     if (buttons == Buttons::YesNo) {
         // Qt's translation says "是(Y)" and "否(N)": the program's boxes say "是" and "否".
@@ -78,8 +87,8 @@ void playSound(const QString& path) {
     static QSoundEffect* effect = nullptr;
     if (!effect) {
         // A hall PC without a sound device plays nothing and reports nothing.
-        static QtMessageHandler previous = qInstallMessageHandler(
-            [](QtMsgType type, const QMessageLogContext& ctx, const QString& msg) {
+        static QtMessageHandler previous =
+            qInstallMessageHandler([](QtMsgType type, const QMessageLogContext& ctx, const QString& msg) {
                 const QLatin1StringView cat(ctx.category ? ctx.category : "");
                 if (cat.startsWith(QLatin1String("qt.multimedia")) || msg.contains(QLatin1String("audio device")) ||
                     msg.startsWith(QLatin1String("PulseAudioService")))

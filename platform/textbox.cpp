@@ -82,8 +82,8 @@ bool TextBox::event(QEvent* e) {
         // does a key with Control held (Ctrl+V pastes, and the paste is filtered as it goes in).
         const auto* k = static_cast<QKeyEvent*>(e);
         const QString t = k->text();
-        if (!(k->modifiers() & (Qt::ControlModifier | Qt::MetaModifier)) && !t.isEmpty() &&
-            t.at(0).unicode() != 127 && !digitFilterKeeps(t.at(0).unicode()))
+        if (!(k->modifiers() & (Qt::ControlModifier | Qt::MetaModifier)) && !t.isEmpty() && t.at(0).unicode() != 127 &&
+            !digitFilterKeeps(t.at(0).unicode()))
             return true;
     }
     return QLineEdit::event(e);

@@ -17,7 +17,7 @@ public:
     explicit TextBox(QWidget* parent, const QString& text = {});
     void setText(const QString& t);  // runs onChange when the text changes
     int maxLength() const { return maxLength_; }
-    void setMaxLength(int n);        // 0: no limit; binds typing and pasting only
+    void setMaxLength(int n);  // 0: no limit; binds typing and pasting only
     // The digit filter: typing, typing over a selection, pasting, dropping and composing put
     // only what digitFilterKeeps lets through into the box; a key it drops changes nothing.
     bool digitFilter() const { return digitFilter_; }

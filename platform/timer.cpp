@@ -149,9 +149,7 @@ void ManualTimerEngine::arm(Timer* t) {
     if (std::find(armed_.begin(), armed_.end(), t) == armed_.end()) armed_.push_back(t);
 }
 
-void ManualTimerEngine::disarm(Timer* t) {
-    armed_.erase(std::remove(armed_.begin(), armed_.end(), t), armed_.end());
-}
+void ManualTimerEngine::disarm(Timer* t) { armed_.erase(std::remove(armed_.begin(), armed_.end(), t), armed_.end()); }
 
 void ManualTimerEngine::advance(double ms) {
     const qint64 target = now_ + qint64(ms * 1000.0 + 0.5);
@@ -159,8 +157,7 @@ void ManualTimerEngine::advance(double ms) {
         Timer* next = nullptr;
         for (Timer* t : armed_) {
             if (t->dueUs() > target) continue;
-            if (!next || t->dueUs() < next->dueUs() ||
-                (t->dueUs() == next->dueUs() && t->serial() < next->serial()))
+            if (!next || t->dueUs() < next->dueUs() || (t->dueUs() == next->dueUs() && t->serial() < next->serial()))
                 next = t;
         }
         if (!next) break;

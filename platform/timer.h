@@ -11,7 +11,7 @@ class TimerEngine {
 public:
     virtual ~TimerEngine() = default;
     virtual qint64 nowUs() const = 0;
-    virtual void arm(Timer* t) = 0;     // t->dueUs() is set; (re)schedule it
+    virtual void arm(Timer* t) = 0;  // t->dueUs() is set; (re)schedule it
     virtual void disarm(Timer* t) = 0;
 };
 

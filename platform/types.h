@@ -21,7 +21,7 @@ enum MouseButtonMask { LeftButton = 1, RightButton = 2, MiddleButton = 4 };
 struct MouseArgs {
     int button = 0;  // the button that changed (down/up) or the buttons held (move)
     int shift = 0;
-    float x = 0;     // twips, in the receiving control's coordinates
+    float x = 0;  // twips, in the receiving control's coordinates
     float y = 0;
     float screenX = 0;  // twips, the pointer on the screen
     float screenY = 0;
@@ -29,10 +29,9 @@ struct MouseArgs {
 
 // Key codes handed to key handlers (the classic desktop virtual-key numbers).
 namespace key {
-constexpr int Back = 8, Tab = 9, Return = 13, Shift = 16, Control = 17, Menu = 18, Escape = 27,
-              Space = 32, Left = 37, Up = 38, Right = 39, Down = 40, Delete = 46,
-              F1 = 112, F2 = 113, F3 = 114, F4 = 115, F5 = 116, F6 = 117, F7 = 118, F8 = 119,
-              F9 = 120, F10 = 121, F11 = 122, F12 = 123;
+constexpr int Back = 8, Tab = 9, Return = 13, Shift = 16, Control = 17, Menu = 18, Escape = 27, Space = 32, Left = 37,
+              Up = 38, Right = 39, Down = 40, Delete = 46, F1 = 112, F2 = 113, F3 = 114, F4 = 115, F5 = 116, F6 = 117,
+              F7 = 118, F8 = 119, F9 = 120, F10 = 121, F11 = 122, F12 = 123;
 }  // namespace key
 
 enum class Align { Left, Right, Center };

@@ -58,8 +58,12 @@ void Window::applyFlags() {
     Qt::WindowFlags f = taskbar_ ? Qt::Window : Qt::Tool;
     if (top) f |= Qt::WindowStaysOnTopHint;
     switch (border_) {
-        case Border::None: f |= Qt::FramelessWindowHint; break;
-        case Border::FixedToolWindow: f |= Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint; break;
+        case Border::None:
+            f |= Qt::FramelessWindowHint;
+            break;
+        case Border::FixedToolWindow:
+            f |= Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint;
+            break;
         case Border::FixedSingle:
         case Border::Sizable:
             f |= Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::WindowSystemMenuHint;
@@ -244,9 +248,13 @@ void Window::paintEvent(QPaintEvent*) {
     p.fillRect(rect(), back_);
 }
 
-void Window::mousePressEvent(QMouseEvent* e) { runMouseHandlers(e, e->position(), onMouseDown, onMouseMove, onMouseUp); }
+void Window::mousePressEvent(QMouseEvent* e) {
+    runMouseHandlers(e, e->position(), onMouseDown, onMouseMove, onMouseUp);
+}
 void Window::mouseMoveEvent(QMouseEvent* e) { runMouseHandlers(e, e->position(), onMouseDown, onMouseMove, onMouseUp); }
-void Window::mouseReleaseEvent(QMouseEvent* e) { runMouseHandlers(e, e->position(), onMouseDown, onMouseMove, onMouseUp); }
+void Window::mouseReleaseEvent(QMouseEvent* e) {
+    runMouseHandlers(e, e->position(), onMouseDown, onMouseMove, onMouseUp);
+}
 
 bool Window::previewKey(QKeyEvent* e, bool down) { return runKeyHandlers(e, down, onKeyDown, onKeyUp, onKeyPress); }
 

@@ -58,7 +58,7 @@ public:
     std::function<void()> onClosed;                  // after it has been hidden by a close
     std::function<void(const MouseArgs&)> onMouseDown, onMouseMove, onMouseUp;
     // With key preview these see every key of the window before its controls.
-    std::function<void(int& keyCode, int shift)> onKeyDown, onKeyUp;
+    std::function<void(int&keyCode, int shift)> onKeyDown, onKeyUp;
     std::function<void(int& keyAscii)> onKeyPress;
 
 protected:
@@ -90,9 +90,9 @@ private:
     bool applying_ = false;
     bool shownOnce_ = false;
     bool ended_ = false;
-    std::vector<QSize> pending_;  // sizes asked of the window system, not yet confirmed
+    std::vector<QSize> pending_;         // sizes asked of the window system, not yet confirmed
     std::vector<QPoint> pendingPlaces_;  // places asked of it, not yet confirmed
-    bool staleQtPlace_ = false;  // a late answer left Qt's idea of the place behind the last asked
+    bool staleQtPlace_ = false;          // a late answer left Qt's idea of the place behind the last asked
     QEventLoop* loop_ = nullptr;
 };
 

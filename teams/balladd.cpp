@@ -16,7 +16,6 @@ namespace teams {
 namespace {
 const QString kTitle = QStringLiteral("提示");
 
-
 // The last row's four boxes stand in one line; above it the count boxes run on a pitch of their own.
 RosterForm::Layout grid() {
     RosterForm::Layout l;
@@ -165,8 +164,8 @@ bool balladd::datasave() {
     std::vector<RosterPlayer> players;
     for (int i = 0; i < 12; ++i)
         if (F1->filled(i))
-            players.push_back({ntxt1[i]->text(), Tex[i]->text(), countFloor(ntxt2[i]->text()),
-                               countFloor(ntxt3[i]->text())});
+            players.push_back(
+                {ntxt1[i]->text(), Tex[i]->text(), countFloor(ntxt2[i]->text()), countFloor(ntxt3[i]->text())});
     const bool ok = writeRosterFile(T1->text(), rosterFileBytes(T1->text(), T2->text(), players));
     File1->refresh();
     return ok;
@@ -297,7 +296,8 @@ void balladd::setbutton_Click() {
         return;
     }
     const QString name = common::trimBlanks(T1->text());
-    if (!name.isEmpty() && !platform::ask(this, QStringLiteral("是否要对 ") + name + QStringLiteral(" 球队放弃保存呢？"), kTitle))
+    if (!name.isEmpty() &&
+        !platform::ask(this, QStringLiteral("是否要对 ") + name + QStringLiteral(" 球队放弃保存呢？"), kTitle))
         return;
     addmode = false;
     editcurrent = false;

@@ -9,10 +9,10 @@ namespace teams {
 
 // The side flags of the match state, as the console sets them before it opens a team dialog.
 struct SideFlags {
-    bool& listA;  // the player list edits side A
-    bool& listB;  // ... side B
-    bool& subA;   // the player list opens in substitution mode for side A
-    bool& subB;   // ... for side B
+    bool& listA;       // the player list edits side A
+    bool& listB;       // ... side B
+    bool& subA;        // the player list opens in substitution mode for side A
+    bool& subB;        // ... for side B
     qint16& teamside;  // the side the team manager applies a team to: 1 left, 2 right
 };
 

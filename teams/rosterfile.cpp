@@ -26,8 +26,12 @@ RosterFileData readRosterFile(const QByteArray& bytes) {
     RosterFileData d;
     for (const common::KeyValueEntry& e : common::KeyValueReader(bytes).entries({kName, kCoach, kRow})) {
         switch (e.key) {
-            case 0: d.name = common::trimBlanks(e.value); break;
-            case 1: d.coach = common::trimBlanks(e.value); break;
+            case 0:
+                d.name = common::trimBlanks(e.value);
+                break;
+            case 1:
+                d.coach = common::trimBlanks(e.value);
+                break;
             default:
                 if (int(d.rows.size()) < kRows) d.rows.push_back(e.value.split(u'|'));
                 break;
@@ -49,8 +53,7 @@ std::vector<RosterPlayer> rosterPlayers(const std::array<QString, 12>& no, const
                                         const std::array<qint16, 12>& points, const std::array<qint16, 12>& fouls) {
     std::vector<RosterPlayer> out;
     for (int i = 0; i < kRows; ++i)
-        if (common::isFilledSlot(no[i], name[i]))
-            out.push_back({no[i], name[i], points[i], fouls[i]});
+        if (common::isFilledSlot(no[i], name[i])) out.push_back({no[i], name[i], points[i], fouls[i]});
     return out;
 }
 

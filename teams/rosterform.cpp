@@ -10,7 +10,6 @@ namespace {
 const QString kTitle = QStringLiteral("温馨提示");
 }  // namespace
 
-
 RosterForm::RosterForm(platform::Window& dialog, const Layout& l, const RowExtra& afterName)
     : platform::Frame(&dialog) {
     setGeometryTwips(l.left, l.top, l.width, l.height);
@@ -68,7 +67,8 @@ void RosterForm::clearCounts() {
 }
 
 bool RosterForm::askClearAll() {
-    if (!platform::ask(window(), QStringLiteral("是否清空所有数据（含队员号码、队员姓名、 得分 与 犯规次数）"), kTitle)) return false;
+    if (!platform::ask(window(), QStringLiteral("是否清空所有数据（含队员号码、队员姓名、 得分 与 犯规次数）"), kTitle))
+        return false;
     clearAll();
     return true;
 }

@@ -103,14 +103,13 @@ TEST_P(FullDiskWrite, FailsAndKeepsTheOldFile) {
     EXPECT_EQ(contents(path), QByteArray(c.size, 'z'));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    AtomicFile, FullDiskWrite,
-    ::testing::Values(RefusedWrite{"noRoomSmallFile", 0, 208, true},
-                      RefusedWrite{"noRoomOneByte", 0, 1, true},
-                      RefusedWrite{"partOfASmallFile", 8, 208, true},  // a short write, then none
-                      RefusedWrite{"partOfALargeFile", 4096, 64 * 1024, true},
-                      RefusedWrite{"noRoomNoOldFile", 0, 208, false}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(AtomicFile, FullDiskWrite,
+                         ::testing::Values(RefusedWrite{"noRoomSmallFile", 0, 208, true},
+                                           RefusedWrite{"noRoomOneByte", 0, 1, true},
+                                           RefusedWrite{"partOfASmallFile", 8, 208, true},  // a short write, then none
+                                           RefusedWrite{"partOfALargeFile", 4096, 64 * 1024, true},
+                                           RefusedWrite{"noRoomNoOldFile", 0, 208, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // A write that ends in an exception (here from the sync hook) leaves no temporary file either.
 TEST_F(AtomicFile, ExceptionBeforeTheSyncLeavesTheOldFile) {
@@ -166,4 +165,4 @@ TEST_F(AtomicFile, LinkIsFollowedToItsFile) {
     EXPECT_EQ(entriesOf(dir.filePath("real")), QStringList{"config.db"});
 }
 
-} // namespace
+}  // namespace

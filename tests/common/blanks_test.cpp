@@ -22,8 +22,7 @@ TEST_P(TrimBlanks, RemovesBlanksAndTabsAtBothEndsOnly) {
 INSTANTIATE_TEST_SUITE_P(
     Texts, TrimBlanks,
     ::testing::Values(TrimCase{"empty", "", ""}, TrimCase{"blanks", "   ", ""}, TrimCase{"tabs", "\t \t", ""},
-                      TrimCase{"around", " \t李四 ", QStringLiteral("李四")},
-                      TrimCase{"inside kept", " a b ", "a b"},
+                      TrimCase{"around", " \t李四 ", QStringLiteral("李四")}, TrimCase{"inside kept", " a b ", "a b"},
                       TrimCase{"ideographic space is text", QStringLiteral("\u3000"), QStringLiteral("\u3000")},
                       TrimCase{"ideographic space around", QStringLiteral(" \u3000王\u3000 "),
                                QStringLiteral("\u3000王\u3000")},

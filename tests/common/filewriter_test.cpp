@@ -21,7 +21,7 @@ namespace {
 using namespace std::chrono_literals;
 using common::FileWriter;
 
-constexpr auto kLong = 30s;   // only a fault runs it out
+constexpr auto kLong = 30s;    // only a fault runs it out
 constexpr auto kShort = 50ms;  // a disk that hangs runs it out
 
 QByteArray contents(const QString& path) {

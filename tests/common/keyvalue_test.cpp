@@ -16,12 +16,14 @@ namespace {
 using common::KeyValueReader;
 using common::KeyValueWriter;
 
-QStringList itemsOf(const QByteArray& bytes) {
-    return KeyValueReader(bytes).items();
-}
+QStringList itemsOf(const QByteArray& bytes) { return KeyValueReader(bytes).items(); }
 
 TEST(KeyValueReader, SplitsItems) {
-    const struct { const char* name; QByteArray bytes; QStringList items; } cases[] = {
+    const struct {
+        const char* name;
+        QByteArray bytes;
+        QStringList items;
+    } cases[] = {
         {"crlf", "a=1\r\nb=2\r\n", {"a=1", "b=2"}},
         {"lf", "a=1\nb=2", {"a=1", "b=2"}},
         {"cr", "a=1\rb=2\r", {"a=1", "b=2"}},
@@ -45,8 +47,7 @@ TEST(KeyValueReader, SplitsItems) {
         {"doubled quote in an unclosed item", "\"a=x\"\"y,z", {"a=x\"y,z"}},
         {"single quote closes, the rest is dropped", "\"a=x\"y\"\"z\",b", {"a=x", "b"}},
     };
-    for (const auto& c : cases)
-        EXPECT_EQ(itemsOf(c.bytes), c.items) << c.name;
+    for (const auto& c : cases) EXPECT_EQ(itemsOf(c.bytes), c.items) << c.name;
 }
 
 TEST(KeyValueReader, DecodesChinese) {
@@ -57,10 +58,10 @@ TEST(KeyValueReader, DecodesChinese) {
 TEST(KeyValueReader, MatchesCaseSensitivePrefixesInKeyOrder) {
     const KeyValueReader r(
         "numa1=7\r\n"
-        "NUMA1=9\r\n"       // capitals: no key
+        "NUMA1=9\r\n"  // capitals: no key
         "\r\n"
         "unknown=1\r\n"
-        "alltime=30\r\n"    // "alltime=" must not be taken by a key it merely ends with
+        "alltime=30\r\n"  // "alltime=" must not be taken by a key it merely ends with
         "delalltime=720\r\n"
         "numa1=8\r\n"
         "numa1=\r\n");
@@ -120,7 +121,9 @@ TEST(KeyValueWriter, WritesCrLfLinesInGb18030) {
     w.add("ballxao1=", QString());
     w.addInt("alltime=", -1);
     w.add("allname=", " a, b ");  // a comma: the whole line quoted
-    EXPECT_EQ(w.bytes(), QByteArray("ballname1=\xC0\xBA\xC7\xF2\xC9\xE7\xCD\xC5" "A" "\xB6\xD3\r\n"
+    EXPECT_EQ(w.bytes(), QByteArray("ballname1=\xC0\xBA\xC7\xF2\xC9\xE7\xCD\xC5"
+                                    "A"
+                                    "\xB6\xD3\r\n"
                                     "ballxao1=\r\n"
                                     "alltime=-1\r\n"
                                     "\"allname= a, b \"\r\n"));
@@ -160,21 +163,20 @@ TEST_P(KeyValueRoundTrip, WrittenLineReadsBackAsTheText) {
 
 INSTANTIATE_TEST_SUITE_P(
     Texts, KeyValueRoundTrip,
-    ::testing::Values(
-        RoundTripCase{"plain", "allname=", QStringLiteral("联赛"), QStringLiteral("allname=联赛")},
-        RoundTripCase{"quotes without comma stay unquoted", "allname=", QStringLiteral("第一届\"市长杯\""),
-                      QStringLiteral("allname=第一届\"市长杯\"")},
-        RoundTripCase{"comma", "allname=", "a,b", "\"allname=a,b\""},
-        RoundTripCase{"quotes and comma", "allname=", QStringLiteral("第一届\"市长杯\",决赛"),
-                      QStringLiteral("\"allname=第一届\"\"市长杯\"\",决赛\"")},
-        RoundTripCase{"roster line", "A=", QStringLiteral("5|小\"虎\",二|3|7"),
-                      QStringLiteral("\"A=5|小\"\"虎\"\",二|3|7\"")},
-        RoundTripCase{"quote at the end", "k=", "a,\"", "\"k=a,\"\"\""},
-        RoundTripCase{"quotes only with a line end", "k=", "\"\r\n\"", "\"k=\"\"\r\n\"\"\""},
-        RoundTripCase{"no key, leading blank", "", " a", "\" a\""},
-        RoundTripCase{"no key, leading tab", "", "\ta", "\"\ta\""},
-        RoundTripCase{"no key, leading quote", "", "\"a\"", "\"\"\"a\"\"\""},
-        RoundTripCase{"no key, empty", "", "", ""}),
+    ::testing::Values(RoundTripCase{"plain", "allname=", QStringLiteral("联赛"), QStringLiteral("allname=联赛")},
+                      RoundTripCase{"quotes without comma stay unquoted", "allname=",
+                                    QStringLiteral("第一届\"市长杯\""), QStringLiteral("allname=第一届\"市长杯\"")},
+                      RoundTripCase{"comma", "allname=", "a,b", "\"allname=a,b\""},
+                      RoundTripCase{"quotes and comma", "allname=", QStringLiteral("第一届\"市长杯\",决赛"),
+                                    QStringLiteral("\"allname=第一届\"\"市长杯\"\",决赛\"")},
+                      RoundTripCase{"roster line", "A=", QStringLiteral("5|小\"虎\",二|3|7"),
+                                    QStringLiteral("\"A=5|小\"\"虎\"\",二|3|7\"")},
+                      RoundTripCase{"quote at the end", "k=", "a,\"", "\"k=a,\"\"\""},
+                      RoundTripCase{"quotes only with a line end", "k=", "\"\r\n\"", "\"k=\"\"\r\n\"\"\""},
+                      RoundTripCase{"no key, leading blank", "", " a", "\" a\""},
+                      RoundTripCase{"no key, leading tab", "", "\ta", "\"\ta\""},
+                      RoundTripCase{"no key, leading quote", "", "\"a\"", "\"\"\"a\"\"\""},
+                      RoundTripCase{"no key, empty", "", "", ""}),
     [](const ::testing::TestParamInfo<RoundTripCase>& info) {
         std::string n = info.param.name;
         for (char& c : n)
@@ -207,4 +209,4 @@ TEST(KeyValueWriter, WriteIntoMissingFolderFails) {
     EXPECT_FALSE(common::fileWriter().write(dir.filePath("nofolder/config.db"), w.bytes(), std::chrono::seconds(30)));
 }
 
-} // namespace
+}  // namespace

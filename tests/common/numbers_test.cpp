@@ -12,9 +12,12 @@ using common::readInt16Floor;
 using common::readNumber;
 
 TEST(Numbers, ReadsDecimalNumbers) {
-    const struct { const char* text; double value; } cases[] = {
-        {"12.7", 12.7}, {"-0.5", -0.5}, {" 7 ", 7}, {".5", 0.5}, {"5.", 5},
-        {"+3", 3}, {"0", 0}, {"-0", 0}, {"007", 7}, {"\t42\t", 42}, {"-32768", -32768},
+    const struct {
+        const char* text;
+        double value;
+    } cases[] = {
+        {"12.7", 12.7}, {"-0.5", -0.5}, {" 7 ", 7}, {".5", 0.5},    {"5.", 5},          {"+3", 3},
+        {"0", 0},       {"-0", 0},      {"007", 7}, {"\t42\t", 42}, {"-32768", -32768},
     };
     for (const auto& c : cases) {
         const auto v = readNumber(QString::fromLatin1(c.text));
@@ -24,8 +27,8 @@ TEST(Numbers, ReadsDecimalNumbers) {
 }
 
 TEST(Numbers, NoNumberIsDistinctFromZero) {
-    for (const char* text : {"", "  ", "-", "+", ".", "-.", "abc", "1a", "a1", "1 2", "1.2.3",
-                             "--1", "- 1", "1e3", "inf", "nan", "0x10", "1,5"})
+    for (const char* text : {"", "  ", "-", "+", ".", "-.", "abc", "1a", "a1", "1 2", "1.2.3", "--1", "- 1", "1e3",
+                             "inf", "nan", "0x10", "1,5"})
         EXPECT_FALSE(readNumber(QString::fromLatin1(text)).has_value()) << '"' << text << '"';
 }
 
@@ -38,9 +41,11 @@ TEST(Numbers, HugeDigitStringsStayNumbers) {
 }
 
 TEST(Numbers, Rounding) {
-    const struct { double in, halfEven, down; } cases[] = {
-        {12.7, 13, 12}, {-0.5, -0, -1}, {2.5, 2, 2}, {3.5, 4, 3}, {-2.5, -2, -3},
-        {-3.5, -4, -4}, {0.49, 0, 0}, {-7.9, -8, -8}, {7, 7, 7}, {0.5, 0, 0}, {1.5, 2, 1},
+    const struct {
+        double in, halfEven, down;
+    } cases[] = {
+        {12.7, 13, 12}, {-0.5, -0, -1}, {2.5, 2, 2}, {3.5, 4, 3}, {-2.5, -2, -3}, {-3.5, -4, -4},
+        {0.49, 0, 0},   {-7.9, -8, -8}, {7, 7, 7},   {0.5, 0, 0}, {1.5, 2, 1},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(common::roundHalfEven(c.in), c.halfEven) << c.in;
@@ -58,7 +63,10 @@ TEST(Numbers, ToInt16RangeEdges) {
 
 TEST(Numbers, ReadInt16Table) {
     using Opt = std::optional<qint16>;
-    const struct { const char* text; Opt halfEven, floor; } cases[] = {
+    const struct {
+        const char* text;
+        Opt halfEven, floor;
+    } cases[] = {
         {"12.7", 13, 12},
         {"-0.5", 0, -1},
         {"2.5", 2, 2},
@@ -80,4 +88,4 @@ TEST(Numbers, ReadInt16Table) {
     }
 }
 
-} // namespace
+}  // namespace

@@ -32,7 +32,8 @@ protected:
 
 TEST_F(ClockTest, MinutesAndSecondsText) {
     const std::pair<int, const char*> rows[] = {
-        {720, "12:00"}, {65, "01:05"}, {60, "01:00"}, {599, "09:59"}, {600, "10:00"}, {6000, "100:00"}, {32767, "546:07"},
+        {720, "12:00"}, {65, "01:05"},    {60, "01:00"},     {599, "09:59"},
+        {600, "10:00"}, {6000, "100:00"}, {32767, "546:07"},
     };
     for (auto [seconds, text] : rows) {
         SCOPED_TRACE(seconds);
@@ -75,7 +76,7 @@ TEST_F(ClockTest, RedrawCopiesTheClockOntoTheSwitchedOffShotClock) {
 // What the clocks show at each moment after the start, in real milliseconds.
 struct Run {
     const char* name;
-    int from;  // seconds left, set before the start
+    int from;                                           // seconds left, set before the start
     std::vector<std::pair<double, const char*>> steps;  // advance by, then expect
 };
 
@@ -99,11 +100,15 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         Run{"from720", 720, {{999, "12:00"}, {1, "11:59"}, {1000, "11:58"}}},
         // 01:00 stands for one tenth only: the last minute starts at once.
-        Run{"from61", 61, {{999, "01:01"}, {1, "01:00"}, {99, "01:00"}, {1, "59.9"}, {100, "59.8"}, {800, "59.0"}, {100, "58.9"}}},
+        Run{"from61",
+            61,
+            {{999, "01:01"}, {1, "01:00"}, {99, "01:00"}, {1, "59.9"}, {100, "59.8"}, {800, "59.0"}, {100, "58.9"}}},
         Run{"exactly60", 60, {{0, "01:00"}, {99, "01:00"}, {1, "59.9"}, {900, "59.0"}, {100, "58.9"}}},
         // After the redraw the current second stands at .0 for one more tick.
         Run{"from45AfterRedraw", 45, {{0, "45.0"}, {100, "45.0"}, {100, "44.9"}, {100, "44.8"}}},
-        Run{"lastSeconds", 10, {{100, "10.0"}, {100, "9.9"}, {8900, "1.0"}, {100, "0.9"}, {800, "0.1"}, {100, "0.0"}, {100, "0.0"}}}),
+        Run{"lastSeconds",
+            10,
+            {{100, "10.0"}, {100, "9.9"}, {8900, "1.0"}, {100, "0.9"}, {800, "0.1"}, {100, "0.0"}, {100, "0.0"}}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // No drift: from 70 s "0.0" comes exactly 70 s after the start, with the tenths at 100 ms all the way.
@@ -173,9 +178,9 @@ TEST_F(ClockTest, StartRefusedAtTheEndOrBelowZero) {
 struct PauseCase {
     const char* name;
     int from;
-    double runBefore;    // ms from the start to the pause
+    double runBefore;  // ms from the start to the pause
     const char* atPause;
-    double restBefore;   // ms after the restart that still show atPause
+    double restBefore;  // ms after the restart that still show atPause
     const char* next;
 };
 
@@ -198,13 +203,12 @@ TEST_P(ClockPauseTest, KeepsTheFraction) {
     EXPECT_EQ(shown(), QString::fromUtf8(c.next));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Pauses, ClockPauseTest,
-    ::testing::Values(PauseCase{"seconds", 100, 1300, "01:39", 699, "01:38"},
-                      PauseCase{"tenths", 50, 4840, "45.3", 59, "45.2"},
-                      PauseCase{"onATick", 100, 2000, "01:38", 999, "01:37"},
-                      PauseCase{"justAfterTheLastMinuteBegan", 61, 1030, "01:00", 69, "59.9"}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Pauses, ClockPauseTest,
+                         ::testing::Values(PauseCase{"seconds", 100, 1300, "01:39", 699, "01:38"},
+                                           PauseCase{"tenths", 50, 4840, "45.3", 59, "45.2"},
+                                           PauseCase{"onATick", 100, 2000, "01:38", 999, "01:37"},
+                                           PauseCase{"justAfterTheLastMinuteBegan", 61, 1030, "01:00", 69, "59.9"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ClockTest, RedrawAfterAPauseStartsAFreshSecond) {
     setTime(100);
@@ -370,7 +374,8 @@ TEST_F(ClockTest, PeriodListSetsOnlyThePeriod) {
 
 TEST_F(ClockTest, PeriodLengthIntoTheSettingsBoxes) {
     const std::tuple<int, const char*, const char*> rows[] = {
-        {720, "12", "0"}, {95, "1", "35"}, {60, "1", "0"}, {59, "0", "59"}, {45, "0", "45"}, {0, "0", "0"}, {-5, "0", "0"},
+        {720, "12", "0"}, {95, "1", "35"}, {60, "1", "0"}, {59, "0", "59"},
+        {45, "0", "45"},  {0, "0", "0"},   {-5, "0", "0"},
     };
     for (auto [length, minutes, seconds] : rows) {
         SCOPED_TRACE(length);

@@ -11,7 +11,8 @@
 
 class FontFolder {
 public:
-    explicit FontFolder(bool withClockFont) : old_(qgetenv("XDG_DATA_HOME")), had_(qEnvironmentVariableIsSet("XDG_DATA_HOME")) {
+    explicit FontFolder(bool withClockFont)
+        : old_(qgetenv("XDG_DATA_HOME")), had_(qEnvironmentVariableIsSet("XDG_DATA_HOME")) {
         qputenv("XDG_DATA_HOME", home_.path().toUtf8());
         if (withClockFont) put("DS-DIGIB_0.ttf");
     }

@@ -50,10 +50,9 @@ TEST_F(Files, WithoutFilesTheFoldersAndTheDefaultsAreCreatedAndLoaded) {
     Fr1& f = make();
     for (const char* d : {"sound", "config", "data"}) EXPECT_TRUE(QFileInfo(env.path(d)).isDir()) << d;
     const QString year = QString::number(QDate::currentDate().year());
-    EXPECT_EQ(lines(readFile(config())),
-              (QStringList{"allname=" + year + "Trevasco", "delalltime=720", "alltime=720", "ballname1=篮球社团A队",
-                           "ballname2=篮球社团B队", "ballxao1=", "ballxao2=", "allfan1=0", "allfan2=0", "puasea=0",
-                           "puaseb=0"}));
+    EXPECT_EQ(lines(readFile(config())), (QStringList{"allname=" + year + "Trevasco", "delalltime=720", "alltime=720",
+                                                      "ballname1=篮球社团A队", "ballname2=篮球社团B队", "ballxao1=",
+                                                      "ballxao2=", "allfan1=0", "allfan2=0", "puasea=0", "puaseb=0"}));
     EXPECT_EQ(match().allname, year + "Trevasco");
     EXPECT_EQ(f.Text1->text(), year + "Trevasco");
     EXPECT_EQ(f.board().balltile->caption(), year + "Trevasco");
@@ -61,11 +60,11 @@ TEST_F(Files, WithoutFilesTheFoldersAndTheDefaultsAreCreatedAndLoaded) {
     // The settings file is created empty; nothing of it is applied.
     EXPECT_TRUE(settingsAfterReading.isEmpty());
     // The first show's layout pass then saves the whole file.
-    EXPECT_EQ(lines(readFile(system())).mid(2, 2),
-              (QStringList{QStringLiteral("width=%1").arg(f.board().width()),
-                           QStringLiteral("height=%1").arg(f.board().height())}));
+    EXPECT_EQ(lines(readFile(system())).mid(2, 2), (QStringList{QStringLiteral("width=%1").arg(f.board().width()),
+                                                                QStringLiteral("height=%1").arg(f.board().height())}));
     EXPECT_EQ(f.St1->panelText(2), QStringLiteral("长=768 宽=448"));
-    for (auto* c : {f.chst1, f.chst2, f.chst3, f.chst4, f.movecheck, f.haomach1[0], f.haomach1[1]}) EXPECT_EQ(c->value(), 1);
+    for (auto* c : {f.chst1, f.chst2, f.chst3, f.chst4, f.movecheck, f.haomach1[0], f.haomach1[1]})
+        EXPECT_EQ(c->value(), 1);
     EXPECT_EQ(f.Ch24->value(), 0);
     // The first tick writes the 16 scalar lines and the team files.
     tick();
@@ -76,8 +75,8 @@ TEST_F(Files, WithoutFilesTheFoldersAndTheDefaultsAreCreatedAndLoaded) {
 
 TEST_F(Files, LoadedMatchIsShownOnConsoleAndScoreboard) {
     storeMatch(crlf({"allname=春季联赛", "delalltime=600", "alltime=75", "ballname1= 红队 ", "ballname2=蓝队",
-                     "ballxao1=张", "ballxao2=王", "ballzai1=李", "ballzai2=赵", "allfan1=3", "allfan2=4",
-                     "puasea=1", "puaseb=2", "numa1=56", "numb1=48", "sun=3", "A=7|甲|2|10", "B=9|乙|1|4"}));
+                     "ballxao1=张", "ballxao2=王", "ballzai1=李", "ballzai2=赵", "allfan1=3", "allfan2=4", "puasea=1",
+                     "puaseb=2", "numa1=56", "numb1=48", "sun=3", "A=7|甲|2|10", "B=9|乙|1|4"}));
     Fr1& f = make();
     EXPECT_EQ(f.numlab->text(), QStringLiteral("[第三节]"));
     EXPECT_EQ(f.Co1->text(), QStringLiteral("[第三节]"));
@@ -297,7 +296,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(BadFile{"empty", QByteArray()}, BadFile{"binary", binaryBytes(4096)},
                       BadFile{"megabyte", binaryBytes(1 << 20)},
                       BadFile{"longLine", "allname=" + QByteArray(100000, 'x')},
-                      BadFile{"huge16bit", "numa1=99999\r\nnumb1=-99999\r\npuasea=1e9\r\nleft=1e9\r\nwidth=99999999999"},
+                      BadFile{"huge16bit",
+                              "numa1=99999\r\nnumb1=-99999\r\npuasea=1e9\r\nleft=1e9\r\nwidth=99999999999"},
                       BadFile{"crOnly", "ballzai1=李\rnumb1=3\r"}, BadFile{"lfOnly", "ballzai1=李\nnumb1=3\n"},
                       BadFile{"bom", "\xEF\xBB\xBFnumb1=3"}),
     [](const auto& info) { return std::string(info.param.name); });
@@ -338,8 +338,8 @@ TEST_F(Files, PlaceAndSizeOfTheScoreboardSurviveARestart) {
 }
 
 TEST_F(Files, ReadingAppliesItemsInOrderAndSavesNothingMeanwhile) {
-    const QByteArray stored = crlf({"width=12000", "height=6000", "chst1=0", "chst3=0", "ch24=1", "colour=1", "left=abc",
-                                    "top=-300", "left=-4500"});
+    const QByteArray stored = crlf({"width=12000", "height=6000", "chst1=0", "chst3=0", "ch24=1", "colour=1",
+                                    "left=abc", "top=-300", "left=-4500"});
     storeSettings(stored);
     Fr1& f = make();
     // Both sizes changed (the layout ran twice) and neither pass, nor chst1's click, saved.
@@ -405,7 +405,7 @@ namespace {
 // The boxes' typing limits hold for typing only: a longer stored name comes back whole.
 TEST_F(Files, LongStoredNamesAreNotCutByTheBoxesTypingLimits) {
     const QString name = QStringLiteral("第一中学篮球队第二十五届校庆邀请赛代表队甲");  // 21 characters
-    const QString coach = QStringLiteral("欧阳诸葛司马上官长孙慕容");                    // 12 characters
+    const QString coach = QStringLiteral("欧阳诸葛司马上官长孙慕容");                   // 12 characters
     storeMatch(common::toAnsi("ballname1=" + name + "\r\nballxao1=" + coach + "\r\n"));
     Fr1& f = make();
     EXPECT_EQ(match().ballname1, name);

@@ -74,8 +74,8 @@ TEST_F(FullDiskConsole, SettingsSaveIsSkipped) {
     ASSERT_FALSE(before.at("data/system.db").empty());
     {
         FullDisk disk;
-        f().chst1->setValue(0);                                       // a box's click saves
-        f().board().moveTwips(1500, 750, 11520, 6720);                // so does the layout pass
+        f().chst1->setValue(0);                         // a box's click saves
+        f().board().moveTwips(1500, 750, 11520, 6720);  // so does the layout pass
         f().systemset();
         EXPECT_EQ(stored(env), before);
     }

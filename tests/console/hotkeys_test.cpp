@@ -78,12 +78,13 @@ QString shotRun(console::Fr1& f) { return QString::number(f.Timer7.enabled()); }
 
 const std::vector<KeyRow>& table() {
     static const std::vector<KeyRow> rows = {
-        {"W", Qt::Key_W, shot, 'A'},        {"A", Qt::Key_A, shot, 'A'},       {"S", Qt::Key_S, shotRun, 'A'},
-        {"D", Qt::Key_D, shot, 'A'},        {"X", Qt::Key_X, shot, 'A'},       {"1", Qt::Key_1, scores, 'B'},
-        {"F1", Qt::Key_F1, scores, 'B'},    {"2", Qt::Key_2, scores, 'B'},     {"F2", Qt::Key_F2, scores, 'B'},
-        {"J", Qt::Key_J, arrows, 'C'},      {"K", Qt::Key_K, arrows, 'C'},     {"L", Qt::Key_L, arrows, 'C'},     {"G", Qt::Key_G, timeouts, 'E'},
-        {"H", Qt::Key_H, timeouts, 'E'},    {"P", Qt::Key_P, names, 'E'},      {"T", Qt::Key_T, fouls, 'E'},
-        {"R", Qt::Key_R, fouls, 'E'},       {"I", Qt::Key_I, fouls, 'E'},      {"U", Qt::Key_U, fouls, 'E'},
+        {"W", Qt::Key_W, shot, 'A'},     {"A", Qt::Key_A, shot, 'A'},     {"S", Qt::Key_S, shotRun, 'A'},
+        {"D", Qt::Key_D, shot, 'A'},     {"X", Qt::Key_X, shot, 'A'},     {"1", Qt::Key_1, scores, 'B'},
+        {"F1", Qt::Key_F1, scores, 'B'}, {"2", Qt::Key_2, scores, 'B'},   {"F2", Qt::Key_F2, scores, 'B'},
+        {"J", Qt::Key_J, arrows, 'C'},   {"K", Qt::Key_K, arrows, 'C'},   {"L", Qt::Key_L, arrows, 'C'},
+        {"G", Qt::Key_G, timeouts, 'E'}, {"H", Qt::Key_H, timeouts, 'E'}, {"P", Qt::Key_P, names, 'E'},
+        {"T", Qt::Key_T, fouls, 'E'},    {"R", Qt::Key_R, fouls, 'E'},    {"I", Qt::Key_I, fouls, 'E'},
+        {"U", Qt::Key_U, fouls, 'E'},
     };
     return rows;
 }
@@ -103,8 +104,10 @@ void midGame(console::Fr1& f) {
 TEST_F(Hotkeys, EveryRowActsWithBothGatesOpen) {
     for (const KeyRow& r : table()) {
         SCOPED_TRACE(r.name);
-        if (r.qtKey == Qt::Key_K) fr().leftlab_Click();
-        else fr().visblelab();
+        if (r.qtKey == Qt::Key_K)
+            fr().leftlab_Click();
+        else
+            fr().visblelab();
         midGame(fr());
         openGates();
         fr().OK->focus();
@@ -213,8 +216,8 @@ TEST_F(Hotkeys, SChoosesByVisibility) {
 
 TEST_F(Hotkeys, FunctionKeysPlayTheirCues) {
     const std::pair<int, const char*> rows[] = {
-        {Qt::Key_F5, "nbajin01.wav"}, {Qt::Key_F6, "nbafan01.wav"}, {Qt::Key_F7, "nbaall01.wav"},
-        {Qt::Key_F8, "nbalast01.wav"}, {Qt::Key_F9, "nbajz01.wav"}, {Qt::Key_F12, "puase.wav"},
+        {Qt::Key_F5, "nbajin01.wav"},  {Qt::Key_F6, "nbafan01.wav"}, {Qt::Key_F7, "nbaall01.wav"},
+        {Qt::Key_F8, "nbalast01.wav"}, {Qt::Key_F9, "nbajz01.wav"},  {Qt::Key_F12, "puase.wav"},
     };
     fr().Text1->focus();  // they act also while a text box has the focus
     for (auto [key, file] : rows) {
@@ -306,7 +309,8 @@ TEST_P(DigitFilter, PeriodLengthBoxesKeepCodesUpTo57AndTwoCharacters) {
     box->focus();
     for (QChar c : QString::fromUtf8(GetParam().typed)) {
         // A character beyond ASCII arrives as a key press carrying its text.
-        QKeyEvent down(QEvent::KeyPress, c.unicode() < 128 ? QChar(c).toUpper().unicode() : 0, Qt::NoModifier, QString(c));
+        QKeyEvent down(QEvent::KeyPress, c.unicode() < 128 ? QChar(c).toUpper().unicode() : 0, Qt::NoModifier,
+                       QString(c));
         QApplication::sendEvent(box, &down);
     }
     EXPECT_EQ(box->text(), QString::fromUtf8(GetParam().kept));
@@ -406,7 +410,8 @@ TEST_F(Hotkeys, DragWithTheLeftButtonAloneMovesByTheMouse) {
         s.move(mouse(platform::LeftButton, 450, 90, 150, -60));  // 150 right, 60 up
         EXPECT_NEAR(f.left(), left + 150, 15);
         EXPECT_NEAR(f.top(), top - 60, 15);
-        for (int i = 2; i <= 10; ++i) s.move(mouse(platform::LeftButton, 300 + 150.0f * i, 150 - 60.0f * i, 150.0f * i, -60.0f * i));
+        for (int i = 2; i <= 10; ++i)
+            s.move(mouse(platform::LeftButton, 300 + 150.0f * i, 150 - 60.0f * i, 150.0f * i, -60.0f * i));
         EXPECT_NEAR(f.left(), left + 1500, 15);
         EXPECT_NEAR(f.top(), top - 600, 15);
         EXPECT_FLOAT_EQ(f.width(), 8790);

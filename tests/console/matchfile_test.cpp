@@ -48,17 +48,16 @@ TEST_P(IntegerValues, RoundDownAndRefuseWhatIsNo16BitNumber) {
 }
 INSTANTIATE_TEST_SUITE_P(Values, IntegerValues,
                          ::testing::Values(IntCase{"7.9", 7}, IntCase{"-0.5", -1}, IntCase{"12.7", 12},
-                                           IntCase{" 42 ", 42}, IntCase{"abc", 0}, IntCase{"", 0},
-                                           IntCase{"99999", 0}, IntCase{"-99999", 0}, IntCase{"1e9", 0},
-                                           IntCase{"32767", 32767}, IntCase{"-32768", -32768},
-                                           IntCase{"32767.5", 32767}, IntCase{"5x", 0}),
+                                           IntCase{" 42 ", 42}, IntCase{"abc", 0}, IntCase{"", 0}, IntCase{"99999", 0},
+                                           IntCase{"-99999", 0}, IntCase{"1e9", 0}, IntCase{"32767", 32767},
+                                           IntCase{"-32768", -32768}, IntCase{"32767.5", 32767}, IntCase{"5x", 0}),
                          [](const ::testing::TestParamInfo<IntCase>& info) {
                              std::string n;
                              for (const char c : std::string(info.param.value))
                                  n += std::isalnum(static_cast<unsigned char>(c)) ? std::string(1, c)
-                                      : c == '-' ? std::string("minus")
-                                      : c == '.' ? std::string("point")
-                                                 : std::string("_");
+                                      : c == '-'                                  ? std::string("minus")
+                                      : c == '.'                                  ? std::string("point")
+                                                                                  : std::string("_");
                              return "value_" + n + "_" + std::to_string(info.index);
                          });
 
@@ -78,7 +77,8 @@ TEST(MatchFileRead, SunStoresAnyNumberInRange) {
 
 TEST(MatchFileRead, FourteenRosterLinesFillTwelveSlots) {
     QByteArray bytes;
-    for (int i = 0; i < 14; ++i) bytes += QByteArray("A=") + QByteArray::number(i) + "|P" + QByteArray::number(i) + "|1|2\r\n";
+    for (int i = 0; i < 14; ++i)
+        bytes += QByteArray("A=") + QByteArray::number(i) + "|P" + QByteArray::number(i) + "|1|2\r\n";
     Loaded l(bytes);
     for (int i = 0; i < 12; ++i) {
         EXPECT_EQ(l.m.playnoA[i], QString::number(i));
@@ -217,8 +217,8 @@ TEST_P(MatchFileTexts, ReadBackAsStored) {
     const QByteArray bytes = matchFileBytes(m, 2);
     Loaded l(bytes);
     EXPECT_EQ(l.m.allname, t);
-    for (const QString* name : {&l.m.ballname1, &l.m.ballname2, &l.m.ballxao1, &l.m.ballxao2, &l.m.ballzai1,
-                                &l.m.ballzai2})
+    for (const QString* name :
+         {&l.m.ballname1, &l.m.ballname2, &l.m.ballxao1, &l.m.ballxao2, &l.m.ballzai1, &l.m.ballzai2})
         EXPECT_EQ(*name, common::trimBlanks(t));
     EXPECT_EQ(l.m.playnoA[0], "5");
     EXPECT_EQ(l.m.playnameA[0], m.playnameA[0]);
@@ -237,14 +237,15 @@ TEST_P(MatchFileTexts, ReadBackAsStored) {
     EXPECT_EQ(matchFileBytes(twice.m, twice.sun), again);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Texts, MatchFileTexts,
-    ::testing::Values(TextCase{"quotes_and_comma", QStringLiteral("第一届\"市长杯\",决赛")},
-                      TextCase{"quotes", QStringLiteral("\"市长杯\"")}, TextCase{"lone_quote", "\""},
-                      TextCase{"quote_then_comma", "\","}, TextCase{"comma_then_quote", ",\""},
-                      TextCase{"doubled_quotes", "a\"\"b,c"}, TextCase{"line_end_and_quote", "a\"\r\nb"},
-                      TextCase{"blanks_around", QStringLiteral("  杯, \"赛\" ")}, TextCase{"empty", ""}),
-    [](const ::testing::TestParamInfo<TextCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Texts, MatchFileTexts,
+                         ::testing::Values(TextCase{"quotes_and_comma", QStringLiteral("第一届\"市长杯\",决赛")},
+                                           TextCase{"quotes", QStringLiteral("\"市长杯\"")},
+                                           TextCase{"lone_quote", "\""}, TextCase{"quote_then_comma", "\","},
+                                           TextCase{"comma_then_quote", ",\""}, TextCase{"doubled_quotes", "a\"\"b,c"},
+                                           TextCase{"line_end_and_quote", "a\"\r\nb"},
+                                           TextCase{"blanks_around", QStringLiteral("  杯, \"赛\" ")},
+                                           TextCase{"empty", ""}),
+                         [](const ::testing::TestParamInfo<TextCase>& info) { return std::string(info.param.name); });
 
 TEST(MatchFileWrite, AQuoteInAQuotedLineIsDoubled) {
     matchstate m;
@@ -297,14 +298,15 @@ TEST_P(MatchFileSlots, OnlyFilledSlotsAreWritten) {
                          QStringLiteral("A=7|Tom|0|0\r\n"));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Slots, MatchFileSlots,
-    ::testing::Values(SlotCase{"ideographic_space_name", "5", QStringLiteral("\u3000"), true},
-                      SlotCase{"ideographic_space_number", QStringLiteral("\u3000"), "x", true},
-                      SlotCase{"tab_name", "5", "\t", false}, SlotCase{"blank_name", "5", " ", false},
-                      SlotCase{"blank_number", "  ", "x", false}, SlotCase{"empty_name", "5", "", false},
-                      SlotCase{"tabs_around", "\t5\t", "\t李\t", true}),
-    [](const ::testing::TestParamInfo<SlotCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Slots, MatchFileSlots,
+                         ::testing::Values(SlotCase{"ideographic_space_name", "5", QStringLiteral("\u3000"), true},
+                                           SlotCase{"ideographic_space_number", QStringLiteral("\u3000"), "x", true},
+                                           SlotCase{"tab_name", "5", "\t", false},
+                                           SlotCase{"blank_name", "5", " ", false},
+                                           SlotCase{"blank_number", "  ", "x", false},
+                                           SlotCase{"empty_name", "5", "", false},
+                                           SlotCase{"tabs_around", "\t5\t", "\t李\t", true}),
+                         [](const ::testing::TestParamInfo<SlotCase>& info) { return std::string(info.param.name); });
 
 TEST(MatchFileWrite, CharactersBeyondGbkSurvive) {
     matchstate m;

@@ -353,7 +353,8 @@ TEST_F(Menu, DialogButtonsSetTheSideFlags) {
 }
 
 TEST_F(Menu, PlayerListButtonsReturnTheFocus) {
-    for (platform::PushButton* b : {fr().commd1, fr().commd2, fr().setballcommda[0], fr().setballcommda[1], fr().a1[0], fr().a1[1]}) {
+    for (platform::PushButton* b :
+         {fr().commd1, fr().commd2, fr().setballcommda[0], fr().setballcommda[1], fr().a1[0], fr().a1[1]}) {
         fr().Text1->focus();
         opensWith(b);
         EXPECT_EQ(fr().focusWidget(), fr().OK) << b->caption().toStdString();
@@ -422,13 +423,25 @@ void tab(QWindow* w, QTabBar* bar, int i) {
 
 const Forward kForward[] = {
     {"SpaceStartsTheClock", 2, [](QWindow* w, QTabBar*) { key(w, Qt::Key_Space); }},
-    {"SpaceStartsAndPauses", 2, [](QWindow* w, QTabBar*) { key(w, Qt::Key_Space); key(w, Qt::Key_Space); }},
+    {"SpaceStartsAndPauses", 2,
+     [](QWindow* w, QTabBar*) {
+         key(w, Qt::Key_Space);
+         key(w, Qt::Key_Space);
+     }},
     {"EnterStartsTheClock", 2, [](QWindow* w, QTabBar*) { key(w, Qt::Key_Return); }},
-    {"SettingsTab", 2, [](QWindow* w, QTabBar* b) { tab(w, b, 1); tab(w, b, 0); }},
+    {"SettingsTab", 2,
+     [](QWindow* w, QTabBar* b) {
+         tab(w, b, 1);
+         tab(w, b, 0);
+     }},
     {"MatchTab", 2, [](QWindow* w, QTabBar* b) { tab(w, b, 1); }},
     {"AboutTab", 2, [](QWindow* w, QTabBar* b) { tab(w, b, 2); }},
     {"KeyMapTab", 2, [](QWindow* w, QTabBar* b) { tab(w, b, 3); }},
-    {"ExitAskedThenSpaceAndATab", 3, [](QWindow* w, QTabBar* b) { key(w, Qt::Key_Space); tab(w, b, 2); }},
+    {"ExitAskedThenSpaceAndATab", 3,
+     [](QWindow* w, QTabBar* b) {
+         key(w, Qt::Key_Space);
+         tab(w, b, 2);
+     }},
 };
 
 class PanelInFront : public Menu, public ::testing::WithParamInterface<Forward> {};

@@ -32,9 +32,9 @@ TEST_F(ModalOverConsole, ClockRunsOnAndNoKeyOrClickReachesTheConsole) {
     bool open = false;
     platform::TestSeam::modal = [&](platform::Window& w) {
         open = w.isModalOpen();
-        space(fr().OK);               // would pause the clock
-        click(fr().OK);               // would pause it too
-        click(fr().addcomd1[0]);      // would score
+        space(fr().OK);           // would pause the clock
+        click(fr().OK);           // would pause it too
+        click(fr().addcomd1[0]);  // would score
         QTest::mouseClick(sb().windowHandle(), Qt::LeftButton, Qt::NoModifier, QPoint(40, 40));
         env.advance(3000);
     };
@@ -52,7 +52,9 @@ TEST_F(ModalOverConsole, ClockRunsOnAndNoKeyOrClickReachesTheConsole) {
     EXPECT_FALSE(running());
 }
 
-bool yellowish(const QColor& c) { return c.red() > 90 && c.green() > 90 && c.blue() < 60 && std::abs(c.red() - c.green()) < 40; }
+bool yellowish(const QColor& c) {
+    return c.red() > 90 && c.green() > 90 && c.blue() < 60 && std::abs(c.red() - c.green()) < 40;
+}
 
 // The last-basket labels show their yellow digits: nothing covers them.
 TEST_F(ModalOverConsole, LastBasketDigitsAreShown) {

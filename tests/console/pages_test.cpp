@@ -77,12 +77,19 @@ TEST_F(Pages, AboutPageTexts) {
 
 TEST_F(Pages, KeyMapHasACapForEveryKeyPlacedLikeAKeyboard) {
     const std::map<QString, QString> tips = {
-        {"W", "24秒加键"},   {"S", "24秒开始/暂停"}, {"X", "24秒减键"},   {"1", "左边加分"},   {"F1", "左边减分"},
-        {"2", "右边加分"},   {"F2", "右边减分"},     {"J", "左进功箭头"}, {"K", "取消箭头"},   {"L", "右进功箭头"},
-        {"F5", "进功号"},    {"F6", "防守号"},       {"F7", "全场号"},    {"F8", "急促号"},    {"F9", "精彩号"},
-        {"F12", "响铃"},     {"G", "左边暂停"},      {"H", "右边暂停"},   {"P", "场地交换"},   {"T", "左边犯规加"},
-        {"R", "左边犯规减"}, {"I", "右边犯规减"},    {"U", "右边犯规加"}, {"A", ""},           {"D", ""},
-        {"空格键", "计时开始/暂停"},
+        {"W", "24秒加键"},   {"S", "24秒开始/暂停"},
+        {"X", "24秒减键"},   {"1", "左边加分"},
+        {"F1", "左边减分"},  {"2", "右边加分"},
+        {"F2", "右边减分"},  {"J", "左进功箭头"},
+        {"K", "取消箭头"},   {"L", "右进功箭头"},
+        {"F5", "进功号"},    {"F6", "防守号"},
+        {"F7", "全场号"},    {"F8", "急促号"},
+        {"F9", "精彩号"},    {"F12", "响铃"},
+        {"G", "左边暂停"},   {"H", "右边暂停"},
+        {"P", "场地交换"},   {"T", "左边犯规加"},
+        {"R", "左边犯规减"}, {"I", "右边犯规减"},
+        {"U", "右边犯规加"}, {"A", ""},
+        {"D", ""},           {"空格键", "计时开始/暂停"},
     };
     std::map<QString, console::KeyCap*> caps;
     for (auto* p : fr().keycaps) {
@@ -163,7 +170,7 @@ TEST_F(Pages, SettingsPageBoxesAtCreation) {
     for (auto* c : std::vector<platform::Control*>{fr().t1[2], fr().t1[3], fr().Co1, fr().settxt[0], fr().settxt[1]})
         EXPECT_FALSE(c->enabled());
     const std::pair<platform::CheckBox*, const char*> boxes[] = {
-        {fr().chst1, "显示名单"}, {fr().chst2, "显示裁判"},     {fr().chst3, "显示24秒"},
+        {fr().chst1, "显示名单"}, {fr().chst2, "显示裁判"},    {fr().chst3, "显示24秒"},
         {fr().chst4, "显示教练"}, {fr().Ch24, "启用24秒功能"}, {fr().movecheck, "显示屏可拖动"}};
     for (auto [box, caption] : boxes) {
         EXPECT_EQ(box->caption(), QString::fromUtf8(caption));
@@ -263,7 +270,7 @@ TEST_F(Pages, EveryClickOnTheTabStripSendsTheFocusToOK) {
         QTest::keyClick(fr().windowHandle(), Qt::Key_Space);
         EXPECT_EQ(fr().OK->caption(), QStringLiteral("暂停"));
         EXPECT_EQ(fr().chst4->value(), 1);  // "显示教练" untouched
-        fr().OK->click();  // stopped again
+        fr().OK->click();                   // stopped again
     }
 }
 

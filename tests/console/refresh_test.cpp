@@ -20,7 +20,8 @@ INSTANTIATE_TEST_SUITE_P(Numbers, ShirtForms,
                          ::testing::Values(ShirtCase{"7", "07"}, ShirtCase{"10", "10"}, ShirtCase{"07", "007"},
                                            ShirtCase{"A", "0A"}, ShirtCase{"12", "12"}, ShirtCase{" 5", "0 5"}),
                          [](const auto& info) {
-                             return "stored_" + casename::value(info.param.stored) + "_shown_" + casename::value(info.param.shown);
+                             return "stored_" + casename::value(info.param.stored) + "_shown_" +
+                                    casename::value(info.param.shown);
                          });
 
 TEST_F(Refresh, HalfFilledSlotsAreSkippedWithoutGaps) {
@@ -112,7 +113,8 @@ INSTANTIATE_TEST_SUITE_P(Fouls, FoulCounts,
                          ::testing::Values(std::pair{0, 0}, std::pair{1, 1}, std::pair{3, 3}, std::pair{5, 5},
                                            std::pair{9, 5}, std::pair{-2, 0}),
                          [](const auto& info) {
-                             return "fouls_" + casename::value(info.param.first) + "_filled_" + casename::value(info.param.second);
+                             return "fouls_" + casename::value(info.param.first) + "_filled_" +
+                                    casename::value(info.param.second);
                          });
 
 TEST_F(Refresh, OneFoulEmptiesBoxesFilledBefore) {

@@ -48,7 +48,8 @@ std::vector<std::string> lines(const QByteArray& report) {
     std::vector<std::string> out;
     const std::string s = report.toStdString();
     size_t from = 0;
-    for (size_t at; (at = s.find("\r\n", from)) != std::string::npos; from = at + 2) out.push_back(s.substr(from, at - from));
+    for (size_t at; (at = s.find("\r\n", from)) != std::string::npos; from = at + 2)
+        out.push_back(s.substr(from, at - from));
     EXPECT_EQ(from, s.size()) << "text after the last line end";
     return out;
 }
@@ -92,15 +93,15 @@ TEST(Report, OrdinaryMatchByteForByte) {
 
 TEST(Report, TitleIsCentredWithHalvesToEven) {
     const std::pair<const char*, const char*> rows[] = {
-        {"AAAAAAAAAAAAAAAAAAAA", "                      AAAAAAAAAAAAAAAAAAAA"},        // 20 bytes: column 23
-        {"AAAAAAAAAAAAAAAAAAAAA", "                     AAAAAAAAAAAAAAAAAAAAA"},       // 21: column 22
-        {"AAAAAAAAAAAAAAAAAAAAAAA", "                     AAAAAAAAAAAAAAAAAAAAAAA"},   // 23: column 22
-        {"一二三四五六七八九十", "                      一二三四五六七八九十"},        // 20 bytes of Chinese
+        {"AAAAAAAAAAAAAAAAAAAA", "                      AAAAAAAAAAAAAAAAAAAA"},       // 20 bytes: column 23
+        {"AAAAAAAAAAAAAAAAAAAAA", "                     AAAAAAAAAAAAAAAAAAAAA"},      // 21: column 22
+        {"AAAAAAAAAAAAAAAAAAAAAAA", "                     AAAAAAAAAAAAAAAAAAAAAAA"},  // 23: column 22
+        {"一二三四五六七八九十", "                      一二三四五六七八九十"},       // 20 bytes of Chinese
         {"AAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAA",
          "AAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAA"},  // 66: column 1
         {"AAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAA",
          "AAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAA"},  // 70: column 1
-        {"", "                                "},  // nothing: column 33
+        {"", "                                "},                                    // nothing: column 33
     };
     for (auto [title, line] : rows) {
         SCOPED_TRACE(title);
@@ -122,11 +123,14 @@ TEST(Report, TeamNamesLine) {
         {"篮球社团A队", "篮球社团B队", {"     篮球社团A队                     篮球社团B队"}},
         {"AAAAAAAAAAAAAAAAAAAA", "篮球社团B队", {"     AAAAAAAAAAAAAAAAAAAA   篮球社团B队"}},
         {"AAAAAAAAAAAAAAAAAA", "BBBBBBBBBBBBBBBBBB", {"     AAAAAAAAAAAAAAAAAABBBBBBBBBBBBBBBBBB"}},  // 54: no gap
-        {"AAAAAAAAAAAAAAAAAA", "BBBBBBBBBBBBBBBBBBB",
+        {"AAAAAAAAAAAAAAAAAA",
+         "BBBBBBBBBBBBBBBBBBB",
          {"     AAAAAAAAAAAAAAAAAA", "                      BBBBBBBBBBBBBBBBBBB"}},  // 55: column 23
-        {"AAAAAAAAAAAAAAAAAAAA", "BBBBBBBBBBBBBBBBBBBB",
+        {"AAAAAAAAAAAAAAAAAAAA",
+         "BBBBBBBBBBBBBBBBBBBB",
          {"     AAAAAAAAAAAAAAAAAAAA", "                   BBBBBBBBBBBBBBBBBBBB"}},
-        {"AAAAAAAAAAAAAAAAAAAAAAAAAAAAAA", "BBBBBBBBBBBBBBBBBBBBBBBBBBBBBB",
+        {"AAAAAAAAAAAAAAAAAAAAAAAAAAAAAA",
+         "BBBBBBBBBBBBBBBBBBBBBBBBBBBBBB",
          {"     AAAAAAAAAAAAAAAAAAAAAAAAAAAAAA", "BBBBBBBBBBBBBBBBBBBBBBBBBBBBBB"}},  // column below 1
     };
     for (const Row& r : rows) {
@@ -242,9 +246,9 @@ TEST(Report, FileNameCarriesTheDateWithoutLeadingZeros) {
 
 TEST(Report, NamesThatCannotBePartOfAFileName) {
     const std::pair<const char*, bool> rows[] = {
-        {"篮球社团A队", true}, {"A B", true}, {"", true}, {"...", true}, {"A.B", true},
-        {".", false}, {"..", false}, {"A/B", false}, {"..\\x", false}, {"A:B", false}, {"A*", false},
-        {"A?", false}, {"\"A\"", false}, {"<A>", false}, {"A|B", false},
+        {"篮球社团A队", true}, {"A B", true}, {"", true},       {"...", true},    {"A.B", true},
+        {".", false},          {"..", false}, {"A/B", false},   {"..\\x", false}, {"A:B", false},
+        {"A*", false},         {"A?", false}, {"\"A\"", false}, {"<A>", false},   {"A|B", false},
     };
     for (auto [name, allowed] : rows) {
         SCOPED_TRACE(name);
@@ -323,9 +327,12 @@ TEST_F(ReportExport, FailureIsReportedAndNothingIsOffered) {
         bool fullDisk = false;
     };
     const Row rows[] = {
-        {"../A", "B", true}, {"A", "x/../../B", true}, {"A:B", "C", true}, {"A", "..", true},
+        {"../A", "B", true},
+        {"A", "x/../../B", true},
+        {"A:B", "C", true},
+        {"A", "..", true},
         {"篮球社团A队", "篮球社团B队", true, true},  // the disk takes no more bytes
-        {"篮球社团A队", "篮球社团B队", false},  // the data folder is gone
+        {"篮球社团A队", "篮球社团B队", false},       // the data folder is gone
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.right);

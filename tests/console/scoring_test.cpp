@@ -172,8 +172,8 @@ INSTANTIATE_TEST_SUITE_P(Keys, KeyedScore,
                                            KeyedCase{6, 9, 0, 2, 0, 1}, KeyedCase{9, 6, 0, 0, 0, 1},
                                            KeyedCase{8, 7, 32767, 0, 32767, 0}),
                          [](const auto& info) {
-                             return "key" + std::to_string(info.param.index) + "_score_" + std::to_string(info.param.a0) + "_" +
-                                    std::to_string(info.param.b0);
+                             return "key" + std::to_string(info.param.index) + "_score_" +
+                                    std::to_string(info.param.a0) + "_" + std::to_string(info.param.b0);
                          });
 
 TEST_F(Scoring, KeyedMarkLeavesOtherSide) {
@@ -231,7 +231,8 @@ TEST_P(Corrections, ChangeOneCounterWithinItsBounds) {
     *fields[c.index] = c.before;
     fr().set00_Click(c.index);
     EXPECT_EQ(*fields[c.index], c.after);
-    platform::Label* shown[6] = {fr().flab1[0], fr().flab1[0], fr().flab1[1], fr().flab1[1], fr().plab[0], fr().plab[1]};
+    platform::Label* shown[6] = {fr().flab1[0], fr().flab1[0], fr().flab1[1],
+                                 fr().flab1[1], fr().plab[0],  fr().plab[1]};
     EXPECT_EQ(shown[c.index]->caption(), QString::number(c.after));
 }
 INSTANTIATE_TEST_SUITE_P(Set00, Corrections,
@@ -240,7 +241,8 @@ INSTANTIATE_TEST_SUITE_P(Set00, Corrections,
                                            CorrectionCase{2, 3, 2}, CorrectionCase{3, 4, 5}, CorrectionCase{4, 0, 0},
                                            CorrectionCase{4, 2, 1}, CorrectionCase{5, 0, 0}, CorrectionCase{5, 1, 0}),
                          [](const auto& info) {
-                             return "counter" + std::to_string(info.param.index) + "_from_" + std::to_string(info.param.before);
+                             return "counter" + std::to_string(info.param.index) + "_from_" +
+                                    std::to_string(info.param.before);
                          });
 
 TEST_F(Scoring, CaptionsAreExact) {

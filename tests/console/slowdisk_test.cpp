@@ -46,7 +46,7 @@ TEST_F(SlowDiskConsole, AutosaveAndSettingsSaveReturnWhileTheDiskHangs) {
     match().numa1 = 7;
     match().ballname1 = QStringLiteral("新队");
     env.advance(1000);
-    f.chst1->setValue(0);  // a settings save
+    f.chst1->setValue(0);         // a settings save
     EXPECT_FALSE(disk.gaveUp());  // nothing above waited for the disk
     EXPECT_FALSE(onDisk(config()).contains("numa1=7"));
 
@@ -217,8 +217,7 @@ TEST_P(SlowDiskStart, TheFirstStartShowsItsWindows) {
     EXPECT_EQ(onDisk(config()).value(0), "allname=" + title);
 }
 
-INSTANTIATE_TEST_SUITE_P(Disks, SlowDiskStart,
-                         ::testing::Values(StartCase{"slow", false}, StartCase{"hangs", true}),
+INSTANTIATE_TEST_SUITE_P(Disks, SlowDiskStart, ::testing::Values(StartCase{"slow", false}, StartCase{"hangs", true}),
                          [](const ::testing::TestParamInfo<StartCase>& i) { return casename::words(i.param.name); });
 
 }  // namespace

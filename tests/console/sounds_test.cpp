@@ -18,11 +18,11 @@ TEST_P(CueSets, EachSetStepsThroughItsFourFiles) {
 }
 INSTANTIATE_TEST_SUITE_P(
     Presses, CueSets,
-    ::testing::Values(
-        PressCase{{0, 0, 0, 0, 0}, {"nbajin01", "nbajin02", "nbajin03", "nbajin04", "nbajin01"}},
-        PressCase{{0, 0, 1, 0}, {"nbajin01", "nbajin02", "nbafan01", "nbajin03"}},
-        PressCase{{2, 4, 5, 2, 4, 5}, {"nbaall01", "nbalast01", "nbajz01", "nbaall02", "nbalast02", "nbajz02"}},
-        PressCase{{3, 3}, {"puase", "puase"}}),
+    ::testing::Values(PressCase{{0, 0, 0, 0, 0}, {"nbajin01", "nbajin02", "nbajin03", "nbajin04", "nbajin01"}},
+                      PressCase{{0, 0, 1, 0}, {"nbajin01", "nbajin02", "nbafan01", "nbajin03"}},
+                      PressCase{{2, 4, 5, 2, 4, 5},
+                                {"nbaall01", "nbalast01", "nbajz01", "nbaall02", "nbalast02", "nbajz02"}},
+                      PressCase{{3, 3}, {"puase", "puase"}}),
     [](const auto& info) {
         std::string name = "buttons";
         for (const int i : info.param.presses) name += "_" + std::to_string(i);

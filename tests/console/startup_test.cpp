@@ -76,11 +76,10 @@ TEST_F(StartupTest, NoTimerRunsButAutosaveAndEditFlag) {
         bool on;
     };
     const Row rows[] = {
-        {"Timer1", f.Timer1, 1000, false}, {"Timer2", f.Timer2, 100, false},
-        {"Timer3", f.Timer3, 3000, false}, {"Timer4", f.Timer4, 5000, false},
-        {"Timer5", f.Timer5, 1000, true},  {"Timer7", f.Timer7, 1000, false},
-        {"Timer8", f.Timer8, 1000, false}, {"Timer9", f.Timer9, 500, false},
-        {"Timer10", f.Timer10, 2000, false}, {"Timer11", f.Timer11, 20000, true},
+        {"Timer1", f.Timer1, 1000, false},   {"Timer2", f.Timer2, 100, false}, {"Timer3", f.Timer3, 3000, false},
+        {"Timer4", f.Timer4, 5000, false},   {"Timer5", f.Timer5, 1000, true}, {"Timer7", f.Timer7, 1000, false},
+        {"Timer8", f.Timer8, 1000, false},   {"Timer9", f.Timer9, 500, false}, {"Timer10", f.Timer10, 2000, false},
+        {"Timer11", f.Timer11, 20000, true},
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.name);
@@ -214,8 +213,7 @@ TEST_P(FontNoticeTest, OpensOnlyWithoutTheClockFontFile) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, FontNoticeTest,
-                         ::testing::Values(FontCase{"present", {"DS-DIGIB_0.ttf"}, false},
-                                           FontCase{"none", {}, true},
+                         ::testing::Values(FontCase{"present", {"DS-DIGIB_0.ttf"}, false}, FontCase{"none", {}, true},
                                            FontCase{"onlyTheNamedFile", {"DS-DIGIB.TTF"}, true}),
                          [](const auto& info) { return std::string(info.param.name); });
 
@@ -234,8 +232,8 @@ TEST_F(StartupTest, FontNoticeLooksAsDesignedAndEndsOnItsButtonOrCloseBox) {
         EXPECT_FLOAT_EQ(n.height(), 1650);
         EXPECT_NEAR(n.left(), (platform::screenWidthTwips() - 4920) / 2, 1);
         EXPECT_NEAR(n.top(), (platform::screenHeightTwips() - 1650) / 2, 1);
-        EXPECT_EQ(n.Label1->caption(),
-                  QStringLiteral("    液晶字体没有成功安装，请用户手动将Trevasco的目录下 DS-DIGIB.TTF 字体文件复制到 C:\\windows\\fonts\\ "));
+        EXPECT_EQ(n.Label1->caption(), QStringLiteral("    液晶字体没有成功安装，请用户手动将Trevasco的目录下 "
+                                                      "DS-DIGIB.TTF 字体文件复制到 C:\\windows\\fonts\\ "));
         EXPECT_EQ(n.Label1->foreColor(), QColor(Qt::white));
         EXPECT_TRUE(n.Label1->backTransparent());
         EXPECT_FLOAT_EQ(n.Label1->left(), 210);

@@ -61,11 +61,10 @@ TEST_F(ClockDialog, FillsFromTheTimeLeftOrThePeriodLength) {
         QStringList shown;
     };
     const Row rows[] = {
-        {45, 720, false, {"0", "45"}},   {605, 720, false, {"10", "5"}}, {720, 720, false, {"12", "0"}},
-        {-3, 720, false, {"0", "0"}},    {0, 720, false, {"0", "0"}},    {720, 45, true, {"00", "45"}},
-        {45, 720, true, {"12", "0"}},    {45, -5, true, {"00", "00"}},   {45, 59, true, {"00", "59"}},
-        {45, 60, true, {"1", "0"}},
-        {45, 6000, true, {"0", "0"}},  // 100 minutes fail the check
+        {45, 720, false, {"0", "45"}}, {605, 720, false, {"10", "5"}}, {720, 720, false, {"12", "0"}},
+        {-3, 720, false, {"0", "0"}},  {0, 720, false, {"0", "0"}},    {720, 45, true, {"00", "45"}},
+        {45, 720, true, {"12", "0"}},  {45, -5, true, {"00", "00"}},   {45, 59, true, {"00", "59"}},
+        {45, 60, true, {"1", "0"}},    {45, 6000, true, {"0", "0"}},  // 100 minutes fail the check
     };
     timset& d = open();
     for (const Row& r : rows) {
@@ -91,34 +90,42 @@ TEST_F(ClockDialog, ChangeCheckResetsABoxAndMovesTheFocus) {
         {"75 minutes", 0, keys("75"), {"0", "30"}, 0},
         {"75 seconds", 1, keys("75"), {"12", "0"}, 1},
         {"59 seconds", 1, keys("59"), {"12", "59"}, 1},
-        {"minutes emptied", 0,
+        {"minutes emptied",
+         0,
          [](platform::TextBox* b) {
              type(b, {});
              QTest::keyClick(b, Qt::Key_Backspace);
          },
-         {"0", "30"}, 0},
-        {"seconds emptied", 1,
+         {"0", "30"},
+         0},
+        {"seconds emptied",
+         1,
          [](platform::TextBox* b) {
              type(b, {});
              QTest::keyClick(b, Qt::Key_Delete);
          },
-         {"12", "0"}, 1},
+         {"12", "0"},
+         1},
         {"a letter is not taken", 1, keys("a"), {"12", "30"}, 1},
         {"a minus sign alone is no number", 1, keys("-"), {"12", "0"}, 1},
-        {"minus before the seconds stays", 1,
+        {"minus before the seconds stays",
+         1,
          [](platform::TextBox* b) {
              type(b, QStringLiteral("5"));
              QTest::keyClick(b, Qt::Key_Home);
              QTest::keyClicks(b, QStringLiteral("-"));
          },
-         {"12", "-5"}, 1},
-        {"minus before the minutes", 0,
+         {"12", "-5"},
+         1},
+        {"minus before the minutes",
+         0,
          [](platform::TextBox* b) {
              type(b, QStringLiteral("5"));
              QTest::keyClick(b, Qt::Key_Home);
              QTest::keyClicks(b, QStringLiteral("-"));
          },
-         {"0", "30"}, 0},
+         {"0", "30"},
+         0},
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.name);
@@ -140,7 +147,7 @@ TEST_F(ClockDialog, ApplyStoresTheBoxes) {
         const char* clock;
     };
     const Row rows[] = {
-        {"2", "-5", 115, "01:55"}, {"0", "30", 30, "30.0"}, {"0", "00", -1, nullptr},
+        {"2", "-5", 115, "01:55"}, {"0", "30", 30, "30.0"},     {"0", "00", -1, nullptr},
         {"00", "0", -1, nullptr},  {"59", "59", 3599, "59:59"}, {"1", "0", 60, "01:00"},
     };
     for (const Row& r : rows) {

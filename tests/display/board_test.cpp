@@ -7,8 +7,7 @@
 
 namespace {
 
-const QColor kRed(255, 0, 0), kGreen(0, 255, 0), kYellow(255, 255, 0), kLightBlue(29, 207, 233),
-    kBlack(0, 0, 0);
+const QColor kRed(255, 0, 0), kGreen(0, 255, 0), kYellow(255, 255, 0), kLightBlue(29, 207, 233), kBlack(0, 0, 0);
 
 struct LabelCase {
     const char* what;
@@ -54,19 +53,24 @@ TEST_F(Elements, LabelsStartAsDesigned) {
     const QString hei = QStringLiteral("黑体"), song = QStringLiteral("宋体"), dig = QStringLiteral("DS-Digital");
     using M = display::main;
     const std::vector<LabelCase> cases = {
-        {"title", [](M& m) { return m.balltile; }, "2015Trevasco", hei, 23.25f, true, true, true, kLightBlue, true, false},
+        {"title", [](M& m) { return m.balltile; }, "2015Trevasco", hei, 23.25f, true, true, true, kLightBlue, true,
+         false},
         {"name A", [](M& m) { return m.ballnamelab[0]; }, "篮球社团A队", hei, 18, true, false, true, kRed, true, true},
         {"name B", [](M& m) { return m.ballnamelab[1]; }, "篮球社团B队", hei, 18, true, false, true, kRed, true, true},
         {"VS", [](M& m) { return m.vslab[0]; }, "VS", hei, 27.75f, true, false, true, kYellow, true, true},
-        {"coach A", [](M& m) { return m.dlabname[0]; }, "主教练:", song, 10.5f, true, false, false, kLightBlue, true, false},
-        {"coach B", [](M& m) { return m.dlabname[1]; }, "主教练:", song, 10.5f, true, false, false, kLightBlue, true, false},
+        {"coach A", [](M& m) { return m.dlabname[0]; }, "主教练:", song, 10.5f, true, false, false, kLightBlue, true,
+         false},
+        {"coach B", [](M& m) { return m.dlabname[1]; }, "主教练:", song, 10.5f, true, false, false, kLightBlue, true,
+         false},
         {"chief", [](M& m) { return m.dlabname[2]; }, "主裁判:", song, 10.5f, true, false, false, kYellow, true, false},
-        {"assistant", [](M& m) { return m.dlabname[3]; }, "副裁判:", song, 10.5f, true, false, false, kYellow, true, false},
+        {"assistant", [](M& m) { return m.dlabname[3]; }, "副裁判:", song, 10.5f, true, false, false, kYellow, true,
+         false},
         {"score A", [](M& m) { return m.datalab[0]; }, "100", hei, 36, true, false, true, kRed, true, false},
         {"score B", [](M& m) { return m.datalab[1]; }, "100", hei, 36, true, false, true, kRed, true, false},
         {"clock", [](M& m) { return m.timelab; }, "12:00", dig, 42, true, false, true, kRed, true, false},
         {"period", [](M& m) { return m.lab[6]; }, "【第一节】", hei, 14.25f, true, false, true, kGreen, true, false},
-        {"time-out heading", [](M& m) { return m.lab[0]; }, "暂停", song, 21.75f, true, false, true, kGreen, true, false},
+        {"time-out heading", [](M& m) { return m.lab[0]; }, "暂停", song, 21.75f, true, false, true, kGreen, true,
+         false},
         {"foul heading", [](M& m) { return m.lab[1]; }, "犯规", song, 21.75f, true, false, true, kRed, true, false},
         {"time-outs A", [](M& m) { return m.lab[2]; }, "0", hei, 30, true, false, true, kGreen, true, false},
         {"time-outs B", [](M& m) { return m.lab[3]; }, "0", hei, 30, true, false, true, kGreen, true, false},
@@ -118,7 +122,8 @@ TEST_F(Elements, RosterRowsAndSamples) {
             EXPECT_EQ(l->foreColor(), first ? kRed : kYellow);
         }
     }
-    const QStringList captions = {"00", "队员队员", "00", "主裁判:裁判裁判", "篮球社团队队", "欢迎使用2016Trevasco", "02:00", "000"};
+    const QStringList captions = {"00",    "队员队员", "00", "主裁判:裁判裁判", "篮球社团队队", "欢迎使用2016Trevasco",
+                                  "02:00", "000"};
     for (int i = 1; i <= 8; ++i) {
         EXPECT_EQ(board->zlab[i]->caption(), captions[i - 1]);
         EXPECT_EQ(board->zlab[i]->parentWidget(), board.get());  // on the window's surface, not in F22

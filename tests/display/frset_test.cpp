@@ -101,7 +101,8 @@ TEST_F(Frset, LooksAsDesigned) {
     EXPECT_LE(d.T1[5]->left() + d.T1[5]->width(), x + extent("长：         像素  宽：         "));
     EXPECT_FLOAT_EQ(d.T1[4]->top(), d.pixlab->top());
 
-    std::vector<platform::Control*> parts{d.OK, d.shicommd, d.ononecommd, d.savccommd, d.outcommd, d.headlab, d.ledlab, d.pixlab};
+    std::vector<platform::Control*> parts{d.OK,       d.shicommd, d.ononecommd, d.savccommd,
+                                          d.outcommd, d.headlab,  d.ledlab,     d.pixlab};
     for (auto* t : d.T1) parts.push_back(t);
     for (auto* l : d.sidelab) parts.push_back(l);
     for (size_t i = 0; i < parts.size(); ++i) {
@@ -129,12 +130,48 @@ struct Capture {
 
 TEST_F(Frset, CreationCapturesTheScoreboard) {
     const std::vector<Capture> cases = {
-        {"design place", 7755, 4590, 9315, 6810, {"7755", "4590", "9315", "6810", "621", "454"}, 7755, 4590, 9315, 6810},
+        {"design place",
+         7755,
+         4590,
+         9315,
+         6810,
+         {"7755", "4590", "9315", "6810", "621", "454"},
+         7755,
+         4590,
+         9315,
+         6810},
         {"5 twips beyond 768 px", 0, 0, 11525, 6724, {"0", "0", "11525", "6724", "768", "448"}, 0, 0, 11525, 6724},
-        {"halves to even", 7754.5f, -120.5f, 11520, 6720, {"7754", "-120", "11520", "6720", "768", "448"}, 7754, -120, 11520, 6720},
+        {"halves to even",
+         7754.5f,
+         -120.5f,
+         11520,
+         6720,
+         {"7754", "-120", "11520", "6720", "768", "448"},
+         7754,
+         -120,
+         11520,
+         6720},
         {"odd halves", 7755.5f, 0.5f, 11520, 6720, {"7756", "0", "11520", "6720", "768", "448"}, 7756, 0, 11520, 6720},
-        {"second screen", 40000, 33000, 11520, 6720, {"40000", "33000", "11520", "6720", "768", "448"}, 40000, 33000, 11520, 6720},
-        {"beyond six characters", 1234567, -100000, 11520, 6720, {"1234567", "-100000", "11520", "6720", "768", "448"}, 1234567, -100000, 11520, 6720},
+        {"second screen",
+         40000,
+         33000,
+         11520,
+         6720,
+         {"40000", "33000", "11520", "6720", "768", "448"},
+         40000,
+         33000,
+         11520,
+         6720},
+        {"beyond six characters",
+         1234567,
+         -100000,
+         11520,
+         6720,
+         {"1234567", "-100000", "11520", "6720", "768", "448"},
+         1234567,
+         -100000,
+         11520,
+         6720},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -171,16 +208,14 @@ TEST_F(Frset, CreatedOncePerLife) {
 
 struct SetCase {
     const char* what;
-    QString w, h;          // pixel boxes
+    QString w, h;            // pixel boxes
     QString twipsW, twipsH;  // the width and height boxes afterwards
 };
 
 TEST_F(Frset, SetTakesThePixelBoxes) {
     const std::vector<SetCase> cases = {
-        {"768 x 448", "768", "448", "11520", "6720"},
-        {"fractions round down", "768.9", " 448.5 ", "11520", "6720"},
-        {"negative", "-3", "-0.5", "-45", "-15"},
-        {"no number leaves its box", "", "12a", "9315", "6810"},
+        {"768 x 448", "768", "448", "11520", "6720"},  {"fractions round down", "768.9", " 448.5 ", "11520", "6720"},
+        {"negative", "-3", "-0.5", "-45", "-15"},      {"no number leaves its box", "", "12a", "9315", "6810"},
         {"one good box", "1920", "", "28800", "6810"},
     };
     for (const auto& c : cases) {
@@ -216,9 +251,9 @@ TEST_F(Frset, InitialParametersFitTheCorner) {
 
 struct TestCase {
     const char* what;
-    QStringList typed;       // T1(0)..T1(3)
+    QStringList typed;  // T1(0)..T1(3)
     SavedGeometry after;
-    int saves;               // one layout pass, and so one save, per changed size
+    int saves;  // one layout pass, and so one save, per changed size
     QString pixW, pixH;
 };
 

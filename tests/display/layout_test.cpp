@@ -42,24 +42,42 @@ TEST_F(Layout, SkeletonOfTheDesignWindow) {
     EXPECT_FLOAT_EQ(m.F22->width(), 11520);
     EXPECT_FLOAT_EQ(m.F22->height(), 6720);
     const std::vector<std::pair<const char*, std::pair<float, float>>> values = {
-        {"S00.Left", {m.S00->left(), 30}},     {"S00.Top", {m.S00->top(), 1000}},
-        {"S00.Height", {m.S00->height(), 5720}}, {"S00.Width", {m.S00->width(), 11475}},
-        {"L2.X1", {m.L2[1]->x1(), 30}},         {"L2.X2", {m.L2[1]->x2(), 11475}},
-        {"L2.Y1", {m.L2[1]->y1(), 1494}},       {"L2.Y2", {m.L2[1]->y2(), 1494}},
-        {"L1(0).X1", {m.L1[0]->x1(), 3840}},    {"L1(0).X2", {m.L1[0]->x2(), 3840}},
-        {"L1(0).Y1", {m.L1[0]->y1(), 1494}},    {"L1(0).Y2", {m.L1[0]->y2(), 6720}},
-        {"L1(1).X1", {m.L1[1]->x1(), 7680}},    {"L1(1).X2", {m.L1[1]->x2(), 7680}},
-        {"L1(1).Y1", {m.L1[1]->y1(), 1494}},    {"L1(1).Y2", {m.L1[1]->y2(), 6720}},
-        {"F33.Width", {m.F33->width(), 7500}},  {"F33.Left", {m.F33->left(), 2010}},
-        {"S01.Left", {m.S01->left(), 3840}},    {"S01.Top", {m.S01->top(), 1494}},
-        {"S01.Width", {m.S01->width(), 3850}},  {"S01.Height", {m.S01->height(), 1680}},
-        {"S02.Left", {m.S02->left(), 3840}},    {"S02.Width", {m.S02->width(), 3850}},
-        {"S02.Height", {m.S02->height(), 1344}}, {"S02.Top", {m.S02->top(), 4956}},
-        {"S04.Top", {m.S04->top(), 2160}},      {"S04.Left", {m.S04->left(), 3840}},
-        {"S04.Width", {m.S04->width(), 3850}},  {"S04.Height", {m.S04->height(), 30}},
-        {"S03.X1", {m.S03->x1(), 5745}},        {"S03.Y1", {m.S03->y1(), 2190}},
-        {"S03.X2", {m.S03->x2(), 5745}},        {"S03.Y2", {m.S03->y2(), 3144}},
-        {"dlabname(0).Left", {m.dlabname[0]->left(), 90}}, {"dlabname(2).Left", {m.dlabname[2]->left(), 90}},
+        {"S00.Left", {m.S00->left(), 30}},
+        {"S00.Top", {m.S00->top(), 1000}},
+        {"S00.Height", {m.S00->height(), 5720}},
+        {"S00.Width", {m.S00->width(), 11475}},
+        {"L2.X1", {m.L2[1]->x1(), 30}},
+        {"L2.X2", {m.L2[1]->x2(), 11475}},
+        {"L2.Y1", {m.L2[1]->y1(), 1494}},
+        {"L2.Y2", {m.L2[1]->y2(), 1494}},
+        {"L1(0).X1", {m.L1[0]->x1(), 3840}},
+        {"L1(0).X2", {m.L1[0]->x2(), 3840}},
+        {"L1(0).Y1", {m.L1[0]->y1(), 1494}},
+        {"L1(0).Y2", {m.L1[0]->y2(), 6720}},
+        {"L1(1).X1", {m.L1[1]->x1(), 7680}},
+        {"L1(1).X2", {m.L1[1]->x2(), 7680}},
+        {"L1(1).Y1", {m.L1[1]->y1(), 1494}},
+        {"L1(1).Y2", {m.L1[1]->y2(), 6720}},
+        {"F33.Width", {m.F33->width(), 7500}},
+        {"F33.Left", {m.F33->left(), 2010}},
+        {"S01.Left", {m.S01->left(), 3840}},
+        {"S01.Top", {m.S01->top(), 1494}},
+        {"S01.Width", {m.S01->width(), 3850}},
+        {"S01.Height", {m.S01->height(), 1680}},
+        {"S02.Left", {m.S02->left(), 3840}},
+        {"S02.Width", {m.S02->width(), 3850}},
+        {"S02.Height", {m.S02->height(), 1344}},
+        {"S02.Top", {m.S02->top(), 4956}},
+        {"S04.Top", {m.S04->top(), 2160}},
+        {"S04.Left", {m.S04->left(), 3840}},
+        {"S04.Width", {m.S04->width(), 3850}},
+        {"S04.Height", {m.S04->height(), 30}},
+        {"S03.X1", {m.S03->x1(), 5745}},
+        {"S03.Y1", {m.S03->y1(), 2190}},
+        {"S03.X2", {m.S03->x2(), 5745}},
+        {"S03.Y2", {m.S03->y2(), 3144}},
+        {"dlabname(0).Left", {m.dlabname[0]->left(), 90}},
+        {"dlabname(2).Left", {m.dlabname[2]->left(), 90}},
     };
     for (const auto& [what, v] : values) EXPECT_FLOAT_EQ(v.first, v.second) << what;
     // F33 from the title placed before it.
@@ -98,9 +116,12 @@ TEST_P(Boxes, FitEndsOnTheBoxSide) {
 // The period: grow box 500 high, shrink box 332 high; one twip a point around both sides.
 QSizeF period(float s) {
     double h;
-    if (s >= 23) h = 500 + (s - 24.25);
-    else if (s <= 17.5) h = 332 + (s - 16.25);
-    else h = 333 + (s - 17.25) * (499 - 333) / 6.0;
+    if (s >= 23)
+        h = 500 + (s - 24.25);
+    else if (s <= 17.5)
+        h = 332 + (s - 16.25);
+    else
+        h = 333 + (s - 17.25) * (499 - 333) / 6.0;
     return QSizeF(100, h);
 }
 
@@ -132,8 +153,8 @@ public:
 // With the real face the clock is its sample's size plus an offset chosen by the drawing area's width.
 TEST_F(Layout, ClockOffsetByWidth) {
     RealClockFace face;
-    const std::vector<std::pair<float, float>> cases = {
-        {3999, 0}, {4000, 0}, {4001, 10}, {5499, 10}, {5500, 13}, {11520, 13}, {3000, 0}};
+    const std::vector<std::pair<float, float>> cases = {{3999, 0},  {4000, 0},   {4001, 10}, {5499, 10},
+                                                        {5500, 13}, {11520, 13}, {3000, 0}};
     for (const auto& [w, offset] : cases) {
         pass(w, 6720);
         EXPECT_FLOAT_EQ(board->timelab->fontSize() - board->zlab[7]->fontSize(), offset) << w;
@@ -153,7 +174,7 @@ TEST_F(Layout, StandInClockStaysInsideItsBox) {
     ASSERT_TRUE(platform::isStandIn(QStringLiteral("DS-Digital")));
     platform::TestSeam::textMeasure = {};
     makeBoard();
-    const std::vector<std::pair<int, int>> sizes = {{320, 240}, {640, 480}, {768, 448}, {1024, 768}, {1280, 720},
+    const std::vector<std::pair<int, int>> sizes = {{320, 240},  {640, 480},   {768, 448},   {1024, 768},  {1280, 720},
                                                     {1366, 768}, {1920, 1080}, {2560, 1440}, {3840, 2160}, {512, 1024}};
     for (const QString& caption : {QStringLiteral("12:00"), QStringLiteral("59.9"), QStringLiteral("00:00")}) {
         board->timelab->setCaption(caption);
@@ -162,12 +183,13 @@ TEST_F(Layout, StandInClockStaysInsideItsBox) {
             resize(px * platform::twipsPerPixelX(), py * platform::twipsPerPixelY());
             auto& m = *board;
             for (const QString& text : {caption, QStringLiteral("12:00"), QStringLiteral("88:88")}) {
-                const QRectF ink = platform::inkRect(text, m.timelab->fontSpec())
-                                       .translated(m.timelab->left(), m.timelab->top());
+                const QRectF ink =
+                    platform::inkRect(text, m.timelab->fontSpec()).translated(m.timelab->left(), m.timelab->top());
                 if (text != caption) {  // the texts the clock shows later keep the font and top
                     const QSizeF e = platform::measureText(text, m.timelab->fontSpec());
-                    const QRectF at = platform::inkRect(text, m.timelab->fontSpec())
-                                          .translated((m.S01->width() - e.width()) / 2 + m.L1[0]->x1(), m.timelab->top());
+                    const QRectF at =
+                        platform::inkRect(text, m.timelab->fontSpec())
+                            .translated((m.S01->width() - e.width()) / 2 + m.L1[0]->x1(), m.timelab->top());
                     EXPECT_TRUE(clockBox(m).contains(at)) << text.toStdString();
                     continue;
                 }
@@ -186,9 +208,11 @@ TEST_F(Layout, StandInClockStaysInsideItsBox) {
                 const QRectF ink88 = platform::inkRect(QStringLiteral("88:88"), bigger);
                 const QSizeF e88 = platform::measureText(QStringLiteral("88:88"), bigger);
                 const QRectF a = platform::inkRect(caption, bigger).translated(left, top);
-                const QRectF b = ink88.translated((m.S01->width() - e88.width()) / 2 + m.L1[0]->x1(),
-                                                  ((m.S02->top() - m.S03->y2()) / 2 - e88.height()) / 2 + m.S03->y2() + 30);
-                const QRectF inner = clockBox(m).adjusted(2 * platform::twipsPerPixelX(), 0, -2 * platform::twipsPerPixelX(), 0);
+                const QRectF b =
+                    ink88.translated((m.S01->width() - e88.width()) / 2 + m.L1[0]->x1(),
+                                     ((m.S02->top() - m.S03->y2()) / 2 - e88.height()) / 2 + m.S03->y2() + 30);
+                const QRectF inner =
+                    clockBox(m).adjusted(2 * platform::twipsPerPixelX(), 0, -2 * platform::twipsPerPixelX(), 0);
                 EXPECT_FALSE(inner.contains(a) && inner.contains(b));
             }
         }

@@ -74,7 +74,9 @@ INSTANTIATE_TEST_SUITE_P(Keys, PushButtonKeys,
                          [](const ::testing::TestParamInfo<ButtonCase>& i) {
                              const ButtonCase& c = i.param;
                              return std::string(c.type == QEvent::KeyPress ? "Down" : "Up") +
-                                    (c.k == Qt::Key_Space ? "Space" : c.k == Qt::Key_Return ? "Return" : "Enter") +
+                                    (c.k == Qt::Key_Space    ? "Space"
+                                     : c.k == Qt::Key_Return ? "Return"
+                                                             : "Enter") +
                                     (c.repeat ? "Repeated" : "");
                          });
 
@@ -107,39 +109,38 @@ TEST_P(PushButtonSequences, ClickOnce) {
 
 INSTANTIATE_TEST_SUITE_P(
     Operator, PushButtonSequences,
-    ::testing::Values(
-        SequenceCase{"SpaceDownAndUp",
-                     [](PushButton& b) {
-                         sendKey(&b, QEvent::KeyPress, Qt::Key_Space, " ");
-                         sendKey(&b, QEvent::KeyRelease, Qt::Key_Space, " ");
-                     }},
-        SequenceCase{"SpaceHeldThenLetGo",
-                     [](PushButton& b) {
-                         sendKey(&b, QEvent::KeyPress, Qt::Key_Space, " ");
-                         for (int i = 0; i < 3; ++i) {
-                             sendKey(&b, QEvent::KeyRelease, Qt::Key_Space, " ", true);
-                             sendKey(&b, QEvent::KeyPress, Qt::Key_Space, " ", true);
-                         }
-                         sendKey(&b, QEvent::KeyRelease, Qt::Key_Space, " ");
-                     }},
-        SequenceCase{"EnterDownAndUp",
-                     [](PushButton& b) {
-                         sendKey(&b, QEvent::KeyPress, Qt::Key_Return, "\r");
-                         sendKey(&b, QEvent::KeyRelease, Qt::Key_Return, "\r");
-                     }},
-        SequenceCase{"LeftOutAndBackInBeforeRelease",
-                     [](PushButton& b) {
-                         QTest::mousePress(&b, Qt::LeftButton, {}, QPoint(10, 10));
-                         QTest::mouseMove(&b, QPoint(500, 10));
-                         QTest::mouseMove(&b, QPoint(20, 10));
-                         QTest::mouseRelease(&b, Qt::LeftButton, {}, QPoint(20, 10));
-                     }},
-        SequenceCase{"LeftOnTheWindowAtTheButton",
-                     [](PushButton& b) {  // delivered as the window system delivers it
-                         const QPoint at = b.mapTo(b.window(), QPoint(10, 10));
-                         QTest::mousePress(b.window()->windowHandle(), Qt::LeftButton, {}, at);
-                         QTest::mouseRelease(b.window()->windowHandle(), Qt::LeftButton, {}, at);
-                     }}),
+    ::testing::Values(SequenceCase{"SpaceDownAndUp",
+                                   [](PushButton& b) {
+                                       sendKey(&b, QEvent::KeyPress, Qt::Key_Space, " ");
+                                       sendKey(&b, QEvent::KeyRelease, Qt::Key_Space, " ");
+                                   }},
+                      SequenceCase{"SpaceHeldThenLetGo",
+                                   [](PushButton& b) {
+                                       sendKey(&b, QEvent::KeyPress, Qt::Key_Space, " ");
+                                       for (int i = 0; i < 3; ++i) {
+                                           sendKey(&b, QEvent::KeyRelease, Qt::Key_Space, " ", true);
+                                           sendKey(&b, QEvent::KeyPress, Qt::Key_Space, " ", true);
+                                       }
+                                       sendKey(&b, QEvent::KeyRelease, Qt::Key_Space, " ");
+                                   }},
+                      SequenceCase{"EnterDownAndUp",
+                                   [](PushButton& b) {
+                                       sendKey(&b, QEvent::KeyPress, Qt::Key_Return, "\r");
+                                       sendKey(&b, QEvent::KeyRelease, Qt::Key_Return, "\r");
+                                   }},
+                      SequenceCase{"LeftOutAndBackInBeforeRelease",
+                                   [](PushButton& b) {
+                                       QTest::mousePress(&b, Qt::LeftButton, {}, QPoint(10, 10));
+                                       QTest::mouseMove(&b, QPoint(500, 10));
+                                       QTest::mouseMove(&b, QPoint(20, 10));
+                                       QTest::mouseRelease(&b, Qt::LeftButton, {}, QPoint(20, 10));
+                                   }},
+                      SequenceCase{"LeftOnTheWindowAtTheButton",
+                                   [](PushButton& b) {  // delivered as the window system delivers it
+                                       const QPoint at = b.mapTo(b.window(), QPoint(10, 10));
+                                       QTest::mousePress(b.window()->windowHandle(), Qt::LeftButton, {}, at);
+                                       QTest::mouseRelease(b.window()->windowHandle(), Qt::LeftButton, {}, at);
+                                   }}),
     [](const ::testing::TestParamInfo<SequenceCase>& i) { return std::string(i.param.name); });
 
 // The console's buttons send the focus back on a mouse-up: a press and a release the window
@@ -239,10 +240,10 @@ TEST(KeyPreview, KeyAsciiZeroStopsTyping) {
 
 // The digit filter and the typing limit bind what the operator puts in, never the program.
 struct InputCase {
-    const char* start;   // set by the program
-    int limit;           // 0: none
-    const char* typed;   // typed at the end
-    const char* paste;   // then pasted at the end
+    const char* start;  // set by the program
+    int limit;          // 0: none
+    const char* typed;  // typed at the end
+    const char* paste;  // then pasted at the end
     const char* expected;
 };
 void PrintTo(const InputCase& c, std::ostream* os) {
@@ -267,16 +268,14 @@ TEST_P(TextBoxInput, DigitFilterAndTypingLimit) {
 }
 INSTANTIATE_TEST_SUITE_P(Cases, TextBoxInput,
                          ::testing::Values(InputCase{"", 0, "1a2", "3b,4", "123,4"},  // "," is below "0"
-                                           InputCase{"", 2, "123", "", "12"},
-                                           InputCase{"", 2, "", "4x56", "45"},
-                                           InputCase{"abc", 0, "x1", "", "abc1"},    // the program's text stays
+                                           InputCase{"", 2, "123", "", "12"}, InputCase{"", 2, "", "4x56", "45"},
+                                           InputCase{"abc", 0, "x1", "", "abc1"},       // the program's text stays
                                            InputCase{"123456", 2, "7", "8", "123456"},  // longer than the limit
-                                           InputCase{"", 0, "", "１２", ""}),       // full-width digits are no digits
+                                           InputCase{"", 0, "", "１２", ""}),  // full-width digits are no digits
                          [](const ::testing::TestParamInfo<InputCase>& i) {
                              const InputCase& c = i.param;
-                             return "From" + casename::value(c.start) + "Limit" + std::to_string(c.limit) +
-                                    "Typed" + casename::value(c.typed) + "Pasted" +
-                                    casename::value(c.paste);
+                             return "From" + casename::value(c.start) + "Limit" + std::to_string(c.limit) + "Typed" +
+                                    casename::value(c.typed) + "Pasted" + casename::value(c.paste);
                          });
 
 // The digit filter holds for every way text gets into a box, also where the new text replaces
@@ -310,31 +309,30 @@ TEST_P(DigitFilterOver, NothingItDoesNotKeepGetsIn) {
     putIn(&t, c.way, QString::fromUtf8(c.input));
     EXPECT_EQ(t.text().toStdString(), c.expected);
     if (std::string(c.expected) == c.start) {
-        EXPECT_EQ(changes, 0);  // refused whole: no change event
+        EXPECT_EQ(changes, 0);      // refused whole: no change event
         if (c.way == Way::Typed) {  // a dropped key leaves the selection too
             EXPECT_EQ(t.selectedText().toStdString(),
                       QString::fromUtf8(c.start).mid(c.selFrom, c.selLength).toStdString());
         }
     }
 }
-INSTANTIATE_TEST_SUITE_P(
-    Ways, DigitFilterOver,
-    ::testing::Values(OverCase{"LetterTypedOverAll", Way::Typed, "07", 0, 2, "x", "07"},
-                      OverCase{"LetterTypedOverOneDigit", Way::Typed, "12", 1, 1, "k", "12"},
-                      OverCase{"DigitTypedOverAll", Way::Typed, "07", 0, 2, "5", "5"},
-                      OverCase{"MinusTypedOverOneDigit", Way::Typed, "12", 0, 1, "-", "-2"},
-                      OverCase{"HanTypedOverAll", Way::Typed, "07", 0, 2, "中", "07"},
-                      OverCase{"LetterPastedOverAll", Way::Pasted, "07", 0, 2, "x", "07"},
-                      OverCase{"MixPastedOverAll", Way::Pasted, "07", 0, 2, "a9分", "9"},
-                      OverCase{"HanPastedOverOneDigit", Way::Pasted, "12", 1, 1, "中", "12"},
-                      OverCase{"DigitsPastedOverOneDigit", Way::Pasted, "12", 1, 1, "x34", "13"},
-                      OverCase{"LetterDropped", Way::Dropped, "2", 0, 0, "x", "2"},
-                      OverCase{"MixDropped", Way::Dropped, "2", 0, 0, "x1", "12"},
-                      OverCase{"HanComposedOverAll", Way::Composed, "07", 0, 2, "中", "07"},
-                      OverCase{"FullWidthDigitComposed", Way::Composed, "12", 1, 1, "５", "12"},
-                      OverCase{"DigitComposedOverAll", Way::Composed, "07", 0, 2, "3", "3"},
-                      OverCase{"ProgramsLetterKept", Way::Typed, "ab", 1, 1, "1", "a1"}),
-    [](const ::testing::TestParamInfo<OverCase>& i) { return std::string(i.param.name); });
+INSTANTIATE_TEST_SUITE_P(Ways, DigitFilterOver,
+                         ::testing::Values(OverCase{"LetterTypedOverAll", Way::Typed, "07", 0, 2, "x", "07"},
+                                           OverCase{"LetterTypedOverOneDigit", Way::Typed, "12", 1, 1, "k", "12"},
+                                           OverCase{"DigitTypedOverAll", Way::Typed, "07", 0, 2, "5", "5"},
+                                           OverCase{"MinusTypedOverOneDigit", Way::Typed, "12", 0, 1, "-", "-2"},
+                                           OverCase{"HanTypedOverAll", Way::Typed, "07", 0, 2, "中", "07"},
+                                           OverCase{"LetterPastedOverAll", Way::Pasted, "07", 0, 2, "x", "07"},
+                                           OverCase{"MixPastedOverAll", Way::Pasted, "07", 0, 2, "a9分", "9"},
+                                           OverCase{"HanPastedOverOneDigit", Way::Pasted, "12", 1, 1, "中", "12"},
+                                           OverCase{"DigitsPastedOverOneDigit", Way::Pasted, "12", 1, 1, "x34", "13"},
+                                           OverCase{"LetterDropped", Way::Dropped, "2", 0, 0, "x", "2"},
+                                           OverCase{"MixDropped", Way::Dropped, "2", 0, 0, "x1", "12"},
+                                           OverCase{"HanComposedOverAll", Way::Composed, "07", 0, 2, "中", "07"},
+                                           OverCase{"FullWidthDigitComposed", Way::Composed, "12", 1, 1, "５", "12"},
+                                           OverCase{"DigitComposedOverAll", Way::Composed, "07", 0, 2, "3", "3"},
+                                           OverCase{"ProgramsLetterKept", Way::Typed, "ab", 1, 1, "1", "a1"}),
+                         [](const ::testing::TestParamInfo<OverCase>& i) { return std::string(i.param.name); });
 
 TEST(TextBox, DeleteEditsInAFilteredBox) {
     TestEnv env;
@@ -521,12 +519,18 @@ INSTANTIATE_TEST_SUITE_P(Keys, OptionKeys,
                                            OptionKeyCase{Qt::Key_Tab, 2}, OptionKeyCase{Qt::Key_Backtab, 0}),
                          [](const ::testing::TestParamInfo<OptionKeyCase>& i) {
                              switch (i.param.k) {
-                                 case Qt::Key_Up: return std::string("Up");
-                                 case Qt::Key_Left: return std::string("Left");
-                                 case Qt::Key_Down: return std::string("Down");
-                                 case Qt::Key_Tab: return std::string("Tab");
-                                 case Qt::Key_Backtab: return std::string("Backtab");
-                                 default: return std::string("Right");
+                                 case Qt::Key_Up:
+                                     return std::string("Up");
+                                 case Qt::Key_Left:
+                                     return std::string("Left");
+                                 case Qt::Key_Down:
+                                     return std::string("Down");
+                                 case Qt::Key_Tab:
+                                     return std::string("Tab");
+                                 case Qt::Key_Backtab:
+                                     return std::string("Backtab");
+                                 default:
+                                     return std::string("Right");
                              }
                          });
 

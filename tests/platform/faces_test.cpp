@@ -52,14 +52,15 @@ TEST_P(StandIn, DrawnByTheSameFaceInEveryLanguage) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Faces, StandIn,
-                         ::testing::Values(StandInCase{"黑体", "Noto Sans CJK SC"}, StandInCase{"宋体", "AR PL UMing CN"},
-                                           StandInCase{"Tahoma", "DejaVu Sans"},
+                         ::testing::Values(StandInCase{"黑体", "Noto Sans CJK SC"},
+                                           StandInCase{"宋体", "AR PL UMing CN"}, StandInCase{"Tahoma", "DejaVu Sans"},
                                            StandInCase{"DS-Digital", "DSEG7 Classic"}),
                          [](const auto& info) {
                              const std::string n = info.param.name;
-                             return n == "黑体" ? std::string("Hei") : n == "宋体" ? std::string("Song")
-                                                                     : n == "DS-Digital" ? std::string("DSDigital")
-                                                                                         : n;
+                             return n == "黑体"         ? std::string("Hei")
+                                    : n == "宋体"       ? std::string("Song")
+                                    : n == "DS-Digital" ? std::string("DSDigital")
+                                                        : n;
                          });
 
 // A fallback is found by the name the list gives, in whichever language Qt lists it.
@@ -140,7 +141,8 @@ TEST_P(LineBox, OneEmHighWhicheverStandInDrawsIt) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Faces, LineBox,
-                         ::testing::Values(LineBoxCase{"黑体", "Noto Sans CJK SC"}, LineBoxCase{"黑体", "WenQuanYi Zen Hei"},
+                         ::testing::Values(LineBoxCase{"黑体", "Noto Sans CJK SC"},
+                                           LineBoxCase{"黑体", "WenQuanYi Zen Hei"},
                                            LineBoxCase{"黑体", "AR PL UMing CN"}, LineBoxCase{"宋体", "AR PL UMing CN"},
                                            LineBoxCase{"宋体", "Noto Serif CJK SC"}),
                          [](const auto& info) {
@@ -196,16 +198,16 @@ TEST_P(Bold, ShowsClearlyAtEverySize) {
     setFamilyFor(name, QString());
 }
 
-INSTANTIATE_TEST_SUITE_P(Faces, Bold,
-                         ::testing::Values(BoldCase{"黑体", nullptr, "篮球社团A队"}, BoldCase{"黑体", nullptr, "100"},
-                                           BoldCase{"宋体", nullptr, "暂停犯规"}, BoldCase{"宋体", nullptr, "00"},
-                                           BoldCase{"黑体", "WenQuanYi Zen Hei", "篮球社团A队"},
-                                           BoldCase{"DS-Digital", nullptr, "12:00"},
-                                           BoldCase{"Tahoma", nullptr, "Trevasco"}),
-                         [](const auto& info) {
-                             const std::string n = info.param.name;
-                             const std::string face = n == "黑体" ? "Hei" : n == "宋体" ? "Song" : n == "DS-Digital" ? "DSDigital" : n;
-                             return face + (info.param.family ? "Fallback" : "") + "_" + std::to_string(info.index);
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Faces, Bold,
+    ::testing::Values(BoldCase{"黑体", nullptr, "篮球社团A队"}, BoldCase{"黑体", nullptr, "100"},
+                      BoldCase{"宋体", nullptr, "暂停犯规"}, BoldCase{"宋体", nullptr, "00"},
+                      BoldCase{"黑体", "WenQuanYi Zen Hei", "篮球社团A队"}, BoldCase{"DS-Digital", nullptr, "12:00"},
+                      BoldCase{"Tahoma", nullptr, "Trevasco"}),
+    [](const auto& info) {
+        const std::string n = info.param.name;
+        const std::string face = n == "黑体" ? "Hei" : n == "宋体" ? "Song" : n == "DS-Digital" ? "DSDigital" : n;
+        return face + (info.param.family ? "Fallback" : "") + "_" + std::to_string(info.index);
+    });
 
 }  // namespace

@@ -50,15 +50,15 @@ TEST_P(FolderNames, SecondHolderOnlyOfTheSameFolderIsRefused) {
     InstanceLock first, second;
     ASSERT_TRUE(first.acquire(root.path() + "/sub/program"));
     EXPECT_EQ(second.acquire(root.path() + '/' + GetParam().path), !GetParam().sameFolder);
-    EXPECT_TRUE(entries(root.path() + "/sub/program").isEmpty()) << entries(root.path() + "/sub/program").join(' ').toStdString();
+    EXPECT_TRUE(entries(root.path() + "/sub/program").isEmpty())
+        << entries(root.path() + "/sub/program").join(' ').toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(Names, FolderNames,
                          ::testing::Values(NameCase{"itself", "sub/program", true},
                                            NameCase{"trailing_slash", "sub/program/", true},
                                            NameCase{"dots", "sub/../sub/./program", true},
-                                           NameCase{"link", "link", true},
-                                           NameCase{"folder_above", "sub", false},
+                                           NameCase{"link", "link", true}, NameCase{"folder_above", "sub", false},
                                            NameCase{"folder_beside", "sub/other", false}),
                          [](const auto& info) { return casename::words(info.param.name); });
 

@@ -53,9 +53,9 @@ TEST_P(LabelInk, NoStrokeTouchesTheEdgeAtAnySize) {
         const Ink free = unclippedInk(l), painted = paintedInk(l);
         ASSERT_FALSE(free.box.isEmpty());
         const QRect inner = QRect(QPoint(0, 0), l.size()).adjusted(1, 1, -1, -1);
-        EXPECT_TRUE(inner.contains(free.box)) << "ink " << free.box.x() << "," << free.box.y() << " " << free.box.width()
-                                              << "x" << free.box.height() << " in " << l.QWidget::width() << "x"
-                                              << l.QWidget::height();
+        EXPECT_TRUE(inner.contains(free.box))
+            << "ink " << free.box.x() << "," << free.box.y() << " " << free.box.width() << "x" << free.box.height()
+            << " in " << l.QWidget::width() << "x" << l.QWidget::height();
         EXPECT_EQ(painted.box, free.box);
         // The extent is what the layout reads: the widget is never smaller than it.
         EXPECT_GE(l.QWidget::width() * twipsPerPixelX(), l.width() - 0.01f);
@@ -69,19 +69,20 @@ TEST_P(LabelInk, NoStrokeTouchesTheEdgeAtAnySize) {
 
 // Captions that mix full and half widths (a Latin letter, a colon among Chinese characters),
 // and Chinese characters drawn from a fallback face where the clock face has none.
-INSTANTIATE_TEST_SUITE_P(Faces, LabelInk,
-                         ::testing::Values(InkCase{"宋体", true, "主教练:王教练"}, InkCase{"宋体", true, "主裁判:张裁判"},
-                                           InkCase{"宋体", false, "主裁判:张裁判"}, InkCase{"黑体", true, "篮球社团A队"},
-                                           InkCase{"黑体", false, "篮球社团A队"}, InkCase{"宋体", false, "篮球社团A队"},
-                                           InkCase{"宋体", true, "犯规"}, InkCase{"黑体", true, "100"},
-                                           InkCase{"宋体", false, "队员12"}, InkCase{"DS-Digital", true, "12:00"},
-                                           InkCase{"DS-Digital", false, "篮球社团A队"}, InkCase{"黑体", true, "<<"},
-                                           InkCase{"宋体", true, "2026/12/16 15:12:04"}, InkCase{"Tahoma", false, "Wj"}),
-                         [](const auto& info) {
-                             const std::string f = info.param.face;
-                             const std::string face = f == "黑体" ? "Hei" : f == "宋体" ? "Song" : f == "DS-Digital" ? "DSDigital" : f;
-                             return face + (info.param.bold ? "Bold" : "Regular") + "_" + std::to_string(info.index);
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Faces, LabelInk,
+    ::testing::Values(InkCase{"宋体", true, "主教练:王教练"}, InkCase{"宋体", true, "主裁判:张裁判"},
+                      InkCase{"宋体", false, "主裁判:张裁判"}, InkCase{"黑体", true, "篮球社团A队"},
+                      InkCase{"黑体", false, "篮球社团A队"}, InkCase{"宋体", false, "篮球社团A队"},
+                      InkCase{"宋体", true, "犯规"}, InkCase{"黑体", true, "100"}, InkCase{"宋体", false, "队员12"},
+                      InkCase{"DS-Digital", true, "12:00"}, InkCase{"DS-Digital", false, "篮球社团A队"},
+                      InkCase{"黑体", true, "<<"}, InkCase{"宋体", true, "2026/12/16 15:12:04"},
+                      InkCase{"Tahoma", false, "Wj"}),
+    [](const auto& info) {
+        const std::string f = info.param.face;
+        const std::string face = f == "黑体" ? "Hei" : f == "宋体" ? "Song" : f == "DS-Digital" ? "DSDigital" : f;
+        return face + (info.param.bold ? "Bold" : "Regular") + "_" + std::to_string(info.index);
+    });
 
 // A fixed-size label in a box of its caption's extent, whichever way it aligns the caption, and
 // in a box half as wide: the caption stays whole inside it, at every size.
@@ -115,30 +116,33 @@ TEST_P(FixedLabelInk, CaptionStaysWholeInItsBoxAtAnySize) {
         const Ink free = unclippedInk(l), painted = paintedInk(l);
         ASSERT_FALSE(free.box.isEmpty());
         const QRect inner = l.rect().adjusted(1, 1, -1, -1);
-        EXPECT_TRUE(inner.contains(free.box)) << "ink " << free.box.x() << "," << free.box.y() << " " << free.box.width()
-                                              << "x" << free.box.height() << " in " << l.QWidget::width() << "x"
-                                              << l.QWidget::height();
+        EXPECT_TRUE(inner.contains(free.box))
+            << "ink " << free.box.x() << "," << free.box.y() << " " << free.box.width() << "x" << free.box.height()
+            << " in " << l.QWidget::width() << "x" << l.QWidget::height();
         EXPECT_EQ(painted.box, free.box);
         if (HasFailure()) break;
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Faces, FixedLabelInk,
-                         ::testing::Values(BoxCase{"黑体", true, "<<", Align::Center, 1.0},
-                                           BoxCase{"黑体", true, "篮球社团A队", Align::Center, 1.0},
-                                           BoxCase{"黑体", true, "篮球社团A队", Align::Center, 0.5},
-                                           BoxCase{"宋体", false, "每节时间：    分     秒", Align::Left, 1.0},
-                                           BoxCase{"宋体", true, "主裁判:张裁判", Align::Right, 1.0},
-                                           BoxCase{"宋体", false, "主裁判:张裁判", Align::Left, 0.5},
-                                           BoxCase{"DS-Digital", true, "12:00", Align::Center, 1.0},
-                                           BoxCase{"DS-Digital", true, "59.9", Align::Right, 0.5},
-                                           BoxCase{"Tahoma", false, "Wj", Align::Left, 1.0}),
-                         [](const auto& info) {
-                             const std::string f = info.param.face;
-                             const std::string face = f == "黑体" ? "Hei" : f == "宋体" ? "Song" : f == "DS-Digital" ? "DSDigital" : f;
-                             const char* align = info.param.align == Align::Left ? "Left" : info.param.align == Align::Right ? "Right" : "Centre";
-                             return face + align + (info.param.widthFactor < 1 ? "Narrow_" : "_") + std::to_string(info.index);
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Faces, FixedLabelInk,
+    ::testing::Values(BoxCase{"黑体", true, "<<", Align::Center, 1.0},
+                      BoxCase{"黑体", true, "篮球社团A队", Align::Center, 1.0},
+                      BoxCase{"黑体", true, "篮球社团A队", Align::Center, 0.5},
+                      BoxCase{"宋体", false, "每节时间：    分     秒", Align::Left, 1.0},
+                      BoxCase{"宋体", true, "主裁判:张裁判", Align::Right, 1.0},
+                      BoxCase{"宋体", false, "主裁判:张裁判", Align::Left, 0.5},
+                      BoxCase{"DS-Digital", true, "12:00", Align::Center, 1.0},
+                      BoxCase{"DS-Digital", true, "59.9", Align::Right, 0.5},
+                      BoxCase{"Tahoma", false, "Wj", Align::Left, 1.0}),
+    [](const auto& info) {
+        const std::string f = info.param.face;
+        const std::string face = f == "黑体" ? "Hei" : f == "宋体" ? "Song" : f == "DS-Digital" ? "DSDigital" : f;
+        const char* align = info.param.align == Align::Left    ? "Left"
+                            : info.param.align == Align::Right ? "Right"
+                                                               : "Centre";
+        return face + align + (info.param.widthFactor < 1 ? "Narrow_" : "_") + std::to_string(info.index);
+    });
 
 // A label stands above a box at the foot of its line box, as the team manager's grid header
 // stands above the boxes of the first row: the box covers nothing of the caption, whose line
@@ -148,7 +152,9 @@ struct AboveCase {
     bool bold;
     bool autoSize;
 };
-void PrintTo(const AboveCase& c, std::ostream* os) { *os << c.face << (c.bold ? " bold" : "") << (c.autoSize ? " autosizing" : ""); }
+void PrintTo(const AboveCase& c, std::ostream* os) {
+    *os << c.face << (c.bold ? " bold" : "") << (c.autoSize ? " autosizing" : "");
+}
 
 class LineBoxTop : public ::testing::TestWithParam<AboveCase> {};
 
@@ -194,7 +200,8 @@ INSTANTIATE_TEST_SUITE_P(Faces, LineBoxTop,
                                            AboveCase{"黑体", true, false}),
                          [](const auto& info) {
                              return std::string(std::string(info.param.face) == "黑体" ? "Hei" : "Song") +
-                                    (info.param.bold ? "Bold" : "Regular") + (info.param.autoSize ? "Autosizing" : "Fixed");
+                                    (info.param.bold ? "Bold" : "Regular") +
+                                    (info.param.autoSize ? "Autosizing" : "Fixed");
                          });
 
 // A wrapping label breaks its caption at its width and at line breaks, each line one line box
@@ -207,8 +214,9 @@ TEST(LabelInk, WrappedLinesStandOneLineBoxApartInsideTheBox) {
     l.setWordWrap(true);
     const Font f{QStringLiteral("宋体"), 9.75f, false, false};
     l.setFontSpec(f);
-    l.setCaption(QStringLiteral("功能简介：\n比赛计时与节次、24秒计时、双方得分、犯规与暂停、球员个人得分与犯规、"
-                                "进攻方向箭头、交换场地、现场音效。"));
+    l.setCaption(
+        QStringLiteral("功能简介：\n比赛计时与节次、24秒计时、双方得分、犯规与暂停、球员个人得分与犯规、"
+                       "进攻方向箭头、交换场地、现场音效。"));
     l.setGeometryTwips(0, 0, 3120, 1740);
     const std::vector<PlacedLine> lines = l.captionLines();
     ASSERT_GE(lines.size(), 4u);

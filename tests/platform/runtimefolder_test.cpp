@@ -50,7 +50,10 @@ struct RuntimeCase {
 
 class NoRuntimeFolder : public ::testing::TestWithParam<RuntimeCase> {
 protected:
-    NoRuntimeFolder() : tmpValue_(tmp.path().toUtf8()), runtimeValue_(runtimeValue()), tmpEnv_("TMPDIR", &tmpValue_),
+    NoRuntimeFolder()
+        : tmpValue_(tmp.path().toUtf8()),
+          runtimeValue_(runtimeValue()),
+          tmpEnv_("TMPDIR", &tmpValue_),
           runtimeEnv_("XDG_RUNTIME_DIR", GetParam().set ? &runtimeValue_ : nullptr) {
         g_messages.clear();
         previous_ = qInstallMessageHandler(record);

@@ -50,11 +50,11 @@ TEST_P(BoxButtons, SayChineseWords) {
     EXPECT_EQ(answer, GetParam().first);
 }
 
-INSTANTIATE_TEST_SUITE_P(Kinds, BoxButtons,
-                         ::testing::Values(BoxCase{"Ok", Buttons::Ok, {QStringLiteral("确定")}, Answer::Ok},
-                                           BoxCase{"YesNo", Buttons::YesNo,
-                                                   {QStringLiteral("是"), QStringLiteral("否")}, Answer::Yes}),
-                         [](const ::testing::TestParamInfo<BoxCase>& i) { return std::string(i.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, BoxButtons,
+    ::testing::Values(BoxCase{"Ok", Buttons::Ok, {QStringLiteral("确定")}, Answer::Ok},
+                      BoxCase{"YesNo", Buttons::YesNo, {QStringLiteral("是"), QStringLiteral("否")}, Answer::Yes}),
+    [](const ::testing::TestParamInfo<BoxCase>& i) { return std::string(i.param.name); });
 
 TEST(QtTexts, TextBoxMenuIsChinese) {
     Window w;

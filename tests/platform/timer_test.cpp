@@ -175,74 +175,72 @@ TEST_P(Pauses, KeepThePartOfTheIntervalAlreadyRun) {
     EXPECT_EQ(at, GetParam().ticks);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Timer, Pauses,
-    ::testing::Values(
-        PauseCase{"resume runs the rest of the paused interval",
-                  [](Timer& t, TestEnv& env) {
-                      t.setEnabled(true);
-                      env.advance(400);
-                      t.pause();
-                      EXPECT_FALSE(t.enabled());
-                      env.advance(5000);
-                      t.resume();
-                      EXPECT_TRUE(t.enabled());
-                      env.advance(1700);
-                  },
-                  {6000, 7000}},
-        PauseCase{"a pause while off keeps what the first kept",
-                  [](Timer& t, TestEnv& env) {
-                      t.setEnabled(true);
-                      env.advance(300);
-                      t.pause();
-                      env.advance(1000);
-                      t.pause();
-                      env.advance(1000);
-                      t.resume();
-                      env.advance(1800);
-                  },
-                  {3000, 4000}},
-        PauseCase{"resume while running changes nothing",
-                  [](Timer& t, TestEnv& env) {
-                      t.setEnabled(true);
-                      env.advance(400);
-                      t.resume();
-                      env.advance(1700);
-                  },
-                  {1000, 2000}},
-        PauseCase{"switching off forgets the pause",
-                  [](Timer& t, TestEnv& env) {
-                      t.setEnabled(true);
-                      env.advance(400);
-                      t.pause();
-                      t.setEnabled(false);
-                      t.resume();
-                      env.advance(2100);
-                  },
-                  {1400, 2400}},
-        PauseCase{"forgetPause forgets it and leaves the timer off",
-                  [](Timer& t, TestEnv& env) {
-                      t.setEnabled(true);
-                      env.advance(400);
-                      t.pause();
-                      t.forgetPause();
-                      EXPECT_FALSE(t.enabled());
-                      t.resume();
-                      env.advance(2100);
-                  },
-                  {1400, 2400}},
-        // Paused with its tick due but not yet run (the thread was busy): that tick comes on
-        // resume, not a whole interval later.
-        PauseCase{"a tick due at the pause comes at once on resume",
-                  [](Timer& t, TestEnv& env) {
-                      t.startAfter(0);
-                      t.pause();
-                      env.advance(3000);
-                      t.resume();
-                      env.advance(1500);
-                  },
-                  {3000, 4000}}),
-    [](const auto& info) { return casename::words(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Timer, Pauses,
+                         ::testing::Values(PauseCase{"resume runs the rest of the paused interval",
+                                                     [](Timer& t, TestEnv& env) {
+                                                         t.setEnabled(true);
+                                                         env.advance(400);
+                                                         t.pause();
+                                                         EXPECT_FALSE(t.enabled());
+                                                         env.advance(5000);
+                                                         t.resume();
+                                                         EXPECT_TRUE(t.enabled());
+                                                         env.advance(1700);
+                                                     },
+                                                     {6000, 7000}},
+                                           PauseCase{"a pause while off keeps what the first kept",
+                                                     [](Timer& t, TestEnv& env) {
+                                                         t.setEnabled(true);
+                                                         env.advance(300);
+                                                         t.pause();
+                                                         env.advance(1000);
+                                                         t.pause();
+                                                         env.advance(1000);
+                                                         t.resume();
+                                                         env.advance(1800);
+                                                     },
+                                                     {3000, 4000}},
+                                           PauseCase{"resume while running changes nothing",
+                                                     [](Timer& t, TestEnv& env) {
+                                                         t.setEnabled(true);
+                                                         env.advance(400);
+                                                         t.resume();
+                                                         env.advance(1700);
+                                                     },
+                                                     {1000, 2000}},
+                                           PauseCase{"switching off forgets the pause",
+                                                     [](Timer& t, TestEnv& env) {
+                                                         t.setEnabled(true);
+                                                         env.advance(400);
+                                                         t.pause();
+                                                         t.setEnabled(false);
+                                                         t.resume();
+                                                         env.advance(2100);
+                                                     },
+                                                     {1400, 2400}},
+                                           PauseCase{"forgetPause forgets it and leaves the timer off",
+                                                     [](Timer& t, TestEnv& env) {
+                                                         t.setEnabled(true);
+                                                         env.advance(400);
+                                                         t.pause();
+                                                         t.forgetPause();
+                                                         EXPECT_FALSE(t.enabled());
+                                                         t.resume();
+                                                         env.advance(2100);
+                                                     },
+                                                     {1400, 2400}},
+                                           // Paused with its tick due but not yet run (the thread was busy): that tick
+                                           // comes on resume, not a whole interval later.
+                                           PauseCase{"a tick due at the pause comes at once on resume",
+                                                     [](Timer& t, TestEnv& env) {
+                                                         t.startAfter(0);
+                                                         t.pause();
+                                                         env.advance(3000);
+                                                         t.resume();
+                                                         env.advance(1500);
+                                                     },
+                                                     {3000, 4000}}),
+                         [](const auto& info) { return casename::words(info.param.name); });
 
 // Over a few seconds the tick count follows the monotonic clock: no tick is early, none is lost
 // and the period does not creep.

@@ -306,7 +306,8 @@ TEST(Input, WindowAndControlReportTheSameButtons) {
     f.onMouseMove = [&](const MouseArgs& a) { control.push_back(a.button); };
     f.onMouseDown = [&](const MouseArgs& a) { control.push_back(a.button); };
     const std::vector<std::pair<Qt::MouseButtons, int>> held = {
-        {Qt::MiddleButton, MiddleButton}, {Qt::LeftButton | Qt::MiddleButton, LeftButton | MiddleButton},
+        {Qt::MiddleButton, MiddleButton},
+        {Qt::LeftButton | Qt::MiddleButton, LeftButton | MiddleButton},
         {Qt::RightButton, RightButton}};
     std::vector<int> expected;
     for (const auto& [buttons, mask] : held) {
@@ -354,8 +355,9 @@ void PrintTo(const DesktopCase& c, std::ostream* os) { *os << c.what; }
 class Desktop : public ::testing::TestWithParam<DesktopCase> {};
 
 TEST_P(Desktop, Prepared) {
-    const char* names[] = {"QT_QPA_PLATFORM", "WAYLAND_DISPLAY", "XDG_SESSION_TYPE", "DISPLAY", "QT_SCALE_FACTOR",
-                           "QT_SCREEN_SCALE_FACTORS", "QT_ENABLE_HIGHDPI_SCALING", "QT_AUTO_SCREEN_SCALE_FACTOR"};
+    const char* names[] = {
+        "QT_QPA_PLATFORM", "WAYLAND_DISPLAY",         "XDG_SESSION_TYPE",          "DISPLAY",
+        "QT_SCALE_FACTOR", "QT_SCREEN_SCALE_FACTORS", "QT_ENABLE_HIGHDPI_SCALING", "QT_AUTO_SCREEN_SCALE_FACTOR"};
     std::vector<std::pair<QByteArray, bool>> saved;
     for (const char* n : names) saved.emplace_back(qgetenv(n), qEnvironmentVariableIsSet(n));
     for (const char* n : names) qunsetenv(n);
@@ -386,12 +388,19 @@ TEST_P(Desktop, Prepared) {
 INSTANTIATE_TEST_SUITE_P(
     Screen, Desktop,
     ::testing::Values(
-        DesktopCase{"X11 with a scale factor", {{"DISPLAY", ":1"}, {"QT_SCALE_FACTOR", "2"}, {"QT_SCREEN_SCALE_FACTORS", "2"}}, nullptr},
+        DesktopCase{"X11 with a scale factor",
+                    {{"DISPLAY", ":1"}, {"QT_SCALE_FACTOR", "2"}, {"QT_SCREEN_SCALE_FACTORS", "2"}},
+                    nullptr},
         DesktopCase{"Wayland session with XWayland", {{"DISPLAY", ":0"}, {"WAYLAND_DISPLAY", "wayland-0"}}, "xcb"},
-        DesktopCase{"Wayland chosen by the user", {{"DISPLAY", ":0"}, {"XDG_SESSION_TYPE", "wayland"}, {"QT_QPA_PLATFORM", "wayland;xcb"}}, "xcb"},
+        DesktopCase{"Wayland chosen by the user",
+                    {{"DISPLAY", ":0"}, {"XDG_SESSION_TYPE", "wayland"}, {"QT_QPA_PLATFORM", "wayland;xcb"}},
+                    "xcb"},
         DesktopCase{"Wayland without an X server", {{"WAYLAND_DISPLAY", "wayland-0"}}, nullptr},
-        DesktopCase{"offscreen under Wayland", {{"DISPLAY", ":0"}, {"WAYLAND_DISPLAY", "w"}, {"QT_QPA_PLATFORM", "offscreen"}}, "offscreen"},
-        DesktopCase{"auto scale factor", {{"QT_AUTO_SCREEN_SCALE_FACTOR", "1"}, {"QT_ENABLE_HIGHDPI_SCALING", "1"}}, nullptr}),
+        DesktopCase{"offscreen under Wayland",
+                    {{"DISPLAY", ":0"}, {"WAYLAND_DISPLAY", "w"}, {"QT_QPA_PLATFORM", "offscreen"}},
+                    "offscreen"},
+        DesktopCase{
+            "auto scale factor", {{"QT_AUTO_SCREEN_SCALE_FACTOR", "1"}, {"QT_ENABLE_HIGHDPI_SCALING", "1"}}, nullptr}),
     [](const auto& info) { return casename::words(info.param.what); });
 
 }  // namespace

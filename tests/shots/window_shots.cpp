@@ -24,7 +24,8 @@ QString folder() { return qEnvironmentVariable("WINDOW_SHOTS"); }
 // The board's date and time label shows the wall clock: a fixed text keeps two runs comparable.
 // The layout places the label by its width, so it is laid out again with the fixed text.
 void fixTheClock(display::main& board) {
-    board.nowtimelab->setCaption(display::dateTimeText(QDateTime(QDate(2026, 12, 16), QTime(18, 0, 0)), QLocale::system()));
+    board.nowtimelab->setCaption(
+        display::dateTimeText(QDateTime(QDate(2026, 12, 16), QTime(18, 0, 0)), QLocale::system()));
     const float w = board.width();
     board.setWidth(w + 15);
     board.setWidth(w);

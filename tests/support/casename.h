@@ -50,10 +50,11 @@ inline std::string value(std::string_view text) {
         if (c < 0x80) {
             static constexpr std::string_view marks = " .,:;/\\*?\"'<>|-+_=()[]{}!#%&@~^$`";
             static constexpr const char* spelt[] = {
-                "space", "dot", "comma", "colon", "semicolon", "slash", "backslash", "star", "question",
-                "quote", "apostrophe", "lt", "gt", "bar", "minus", "plus", "underscore", "equals",
-                "lparen", "rparen", "lbracket", "rbracket", "lbrace", "rbrace", "bang", "hash", "percent",
-                "amp", "at", "tilde", "caret", "dollar", "backtick"};
+                "space",    "dot",      "comma",      "colon",      "semicolon", "slash",   "backslash",
+                "star",     "question", "quote",      "apostrophe", "lt",        "gt",      "bar",
+                "minus",    "plus",     "underscore", "equals",     "lparen",    "rparen",  "lbracket",
+                "rbracket", "lbrace",   "rbrace",     "bang",       "hash",      "percent", "amp",
+                "at",       "tilde",    "caret",      "dollar",     "backtick"};
             static_assert(marks.size() == sizeof(spelt) / sizeof(spelt[0]));
             const size_t at = marks.find(char(c));
             char hex[8];

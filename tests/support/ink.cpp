@@ -101,9 +101,9 @@ Ink expectInkInside(platform::Label& l) {
     const Ink free = unclippedInk(l), painted = paintedInk(l);
     EXPECT_FALSE(free.box.isEmpty());
     const QRect inner = l.rect().adjusted(1, 1, -1, -1);
-    EXPECT_TRUE(inner.contains(free.box)) << "ink " << free.box.x() << "," << free.box.y() << " " << free.box.width()
-                                          << "x" << free.box.height() << " in " << l.QWidget::width() << "x"
-                                          << l.QWidget::height();
+    EXPECT_TRUE(inner.contains(free.box))
+        << "ink " << free.box.x() << "," << free.box.y() << " " << free.box.width() << "x" << free.box.height()
+        << " in " << l.QWidget::width() << "x" << l.QWidget::height();
     EXPECT_EQ(painted.box, free.box);
     return free;
 }

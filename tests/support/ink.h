@@ -25,9 +25,9 @@ Ink expectInkInside(platform::Label& l);
 // Of the pixels a label's caption inks, those its window does not show: painted over by a
 // control above it in the window's stacking order, or outside a container that holds it.
 struct Hidden {
-    int covered = 0;  // under a control painted above it
-    int outside = 0;  // beyond the edge of a container
-    QRect box;        // of those pixels, in the label's pixels
+    int covered = 0;            // under a control painted above it
+    int outside = 0;            // beyond the edge of a container
+    QRect box;                  // of those pixels, in the label's pixels
     QWidget* behind = nullptr;  // the control above that hides all of it (a page in front of its own)
 };
 Hidden hiddenInk(platform::Label& l);

@@ -14,10 +14,14 @@ enum class Way { Typed, Pasted, Dropped, Composed };
 
 inline const char* wayName(Way w) {
     switch (w) {
-        case Way::Typed: return "Typed";
-        case Way::Pasted: return "Pasted";
-        case Way::Dropped: return "Dropped";
-        case Way::Composed: return "Composed";
+        case Way::Typed:
+            return "Typed";
+        case Way::Pasted:
+            return "Pasted";
+        case Way::Dropped:
+            return "Dropped";
+        case Way::Composed:
+            return "Composed";
     }
     return "";
 }
@@ -65,9 +69,8 @@ struct RefusedInput {
     const char* input;
 };
 inline constexpr RefusedInput kRefusedInputs[] = {
-    {Way::Typed, 0, 2, "x"},   {Way::Typed, 1, 1, "k"},      {Way::Typed, 0, 2, "中"},
-    {Way::Pasted, 0, 2, "x"},  {Way::Pasted, 1, 1, "分"},    {Way::Dropped, 0, 0, "a"},
-    {Way::Composed, 0, 2, "中"}, {Way::Composed, 1, 1, "５"},
+    {Way::Typed, 0, 2, "x"},   {Way::Typed, 1, 1, "k"},   {Way::Typed, 0, 2, "中"},    {Way::Pasted, 0, 2, "x"},
+    {Way::Pasted, 1, 1, "分"}, {Way::Dropped, 0, 0, "a"}, {Way::Composed, 0, 2, "中"}, {Way::Composed, 1, 1, "５"},
 };
 
 // Puts each refused input into the box, which first holds the program's text start (two

@@ -18,7 +18,8 @@ class TeamManager : public TeamsTest {
 protected:
     // Three players of the red team; the blue team has two.
     void library() {
-        putTeam(kRed, QStringLiteral("ballname12=红队\r\nballxao12=张\r\nAB=07|甲|5|1\r\nAB=8|乙|0|2\r\nAB=12|丙|3|0\r\n"));
+        putTeam(kRed,
+                QStringLiteral("ballname12=红队\r\nballxao12=张\r\nAB=07|甲|5|1\r\nAB=8|乙|0|2\r\nAB=12|丙|3|0\r\n"));
         putTeam(kBlue, QStringLiteral("ballname12=蓝队\r\nballxao12=王\r\nAB=4|丁|0|0\r\nAB=5|戊|1|1\r\n"));
     }
 };
@@ -55,34 +56,37 @@ void clickEntry(const balladd& d, int row) {
 TEST_F(TeamManager, OpensDisabledAndChoosesTheSidesTeamAfterOneSecond) {
     library();
     m().ballname1 = kRed;
-    manager(1, [&](balladd& d) {
-        EXPECT_EQ(d.caption(), QStringLiteral("球队管理"));
-        EXPECT_FALSE(d.isEnabled());
-        EXPECT_FLOAT_EQ(d.left(), fr().left() + 2400);
-        EXPECT_FLOAT_EQ(d.top(), fr().top() + 150);
-        EXPECT_FLOAT_EQ(d.width(), 7290);
-        EXPECT_FLOAT_EQ(d.height(), 4875);
-        EXPECT_EQ(d.Com1->listIndex(), -1);
-        EXPECT_FALSE(applyEnabled(d));
-        EXPECT_FALSE(d.T1->enabled() || d.F1->enabled() || d.savebutton->enabled() || d.setbutton->enabled() ||
-                     d.delbutton->enabled());
-        EXPECT_TRUE(d.adbutton->enabled() && d.updata->enabled() && d.cancelcommd->enabled());
-        EXPECT_EQ(column(d.ntxt2), QStringList(12, QString()));
-        env.advance(999);
-        EXPECT_FALSE(d.isEnabled());
-        env.advance(1);
-        EXPECT_TRUE(d.isEnabled());
-        EXPECT_EQ(d.caption(), QStringLiteral("球队管理>>左边球队设置"));
-        EXPECT_EQ(d.Com1->text(), kRed);
-        EXPECT_EQ(d.Com1->listCount(), 2);
-        EXPECT_EQ(d.T1->text(), kRed);
-        EXPECT_EQ(d.T2->text(), QStringLiteral("张"));
-        EXPECT_EQ(column(d.ntxt1, 4), QStringList({"07", "8", "12", ""}));
-        EXPECT_EQ(column(d.ntxt2, 4), QStringList({"5", "0", "3", "0"}));
-        EXPECT_TRUE(applyEnabled(d));
-        EXPECT_FALSE(d.Timer1.enabled());
-        d.cancelcommd->click();
-    }, false);
+    manager(
+        1,
+        [&](balladd& d) {
+            EXPECT_EQ(d.caption(), QStringLiteral("球队管理"));
+            EXPECT_FALSE(d.isEnabled());
+            EXPECT_FLOAT_EQ(d.left(), fr().left() + 2400);
+            EXPECT_FLOAT_EQ(d.top(), fr().top() + 150);
+            EXPECT_FLOAT_EQ(d.width(), 7290);
+            EXPECT_FLOAT_EQ(d.height(), 4875);
+            EXPECT_EQ(d.Com1->listIndex(), -1);
+            EXPECT_FALSE(applyEnabled(d));
+            EXPECT_FALSE(d.T1->enabled() || d.F1->enabled() || d.savebutton->enabled() || d.setbutton->enabled() ||
+                         d.delbutton->enabled());
+            EXPECT_TRUE(d.adbutton->enabled() && d.updata->enabled() && d.cancelcommd->enabled());
+            EXPECT_EQ(column(d.ntxt2), QStringList(12, QString()));
+            env.advance(999);
+            EXPECT_FALSE(d.isEnabled());
+            env.advance(1);
+            EXPECT_TRUE(d.isEnabled());
+            EXPECT_EQ(d.caption(), QStringLiteral("球队管理>>左边球队设置"));
+            EXPECT_EQ(d.Com1->text(), kRed);
+            EXPECT_EQ(d.Com1->listCount(), 2);
+            EXPECT_EQ(d.T1->text(), kRed);
+            EXPECT_EQ(d.T2->text(), QStringLiteral("张"));
+            EXPECT_EQ(column(d.ntxt1, 4), QStringList({"07", "8", "12", ""}));
+            EXPECT_EQ(column(d.ntxt2, 4), QStringList({"5", "0", "3", "0"}));
+            EXPECT_TRUE(applyEnabled(d));
+            EXPECT_FALSE(d.Timer1.enabled());
+            d.cancelcommd->click();
+        },
+        false);
 }
 
 TEST_F(TeamManager, SideWithoutAFileOrNameGetsNoChoice) {
@@ -102,20 +106,23 @@ TEST_F(TeamManager, SideWithoutAFileOrNameGetsNoChoice) {
 
 TEST_F(TeamManager, CountLabelFollowsTheFileList) {
     library();
-    manager(1, [&](balladd& d) {
-        EXPECT_EQ(d.lab1[4]->caption(), "");
-        env.advance(500);
-        EXPECT_EQ(d.lab1[4]->caption(), QStringLiteral("      共：2 队"));
-        env.advance(500);
-        putTeam("新", "ballname12=新\r\n");
-        env.advance(500);
-        EXPECT_EQ(d.lab1[4]->caption(), QStringLiteral("      共：2 队"));  // until the list is refreshed
-        d.updata->click();
-        EXPECT_EQ(d.lab1[4]->caption(), QStringLiteral("      共：2 队"));
-        env.advance(500);
-        EXPECT_EQ(d.lab1[4]->caption(), QStringLiteral("      共：3 队"));
-        d.cancelcommd->click();
-    }, false);
+    manager(
+        1,
+        [&](balladd& d) {
+            EXPECT_EQ(d.lab1[4]->caption(), "");
+            env.advance(500);
+            EXPECT_EQ(d.lab1[4]->caption(), QStringLiteral("      共：2 队"));
+            env.advance(500);
+            putTeam("新", "ballname12=新\r\n");
+            env.advance(500);
+            EXPECT_EQ(d.lab1[4]->caption(), QStringLiteral("      共：2 队"));  // until the list is refreshed
+            d.updata->click();
+            EXPECT_EQ(d.lab1[4]->caption(), QStringLiteral("      共：2 队"));
+            env.advance(500);
+            EXPECT_EQ(d.lab1[4]->caption(), QStringLiteral("      共：3 队"));
+            d.cancelcommd->click();
+        },
+        false);
 }
 
 TEST_F(TeamManager, AddShowsTwoMessagesAndKeepsTheChoice) {
@@ -177,8 +184,14 @@ TEST_F(TeamManager, AddUnderAnExistingNameReplacesItsFile) {
 TEST_F(TeamManager, SaveWritesFilledRowsWithTheirCounts) {
     manager(1, [&](balladd& d) {
         addTeam(d, "T", " c ",
-                {{" 7", " 甲 ", "2.", "-1"}, {"5", "  ", "1", "1"}, {"", "乙", "1", "1"}, {"07", "丙", ".9", "3"},
-                 {}, {}, {}, {"12", "丁", "-", ""}});
+                {{" 7", " 甲 ", "2.", "-1"},
+                 {"5", "  ", "1", "1"},
+                 {"", "乙", "1", "1"},
+                 {"07", "丙", ".9", "3"},
+                 {},
+                 {},
+                 {},
+                 {"12", "丁", "-", ""}});
         d.cancelcommd->click();
     });
     EXPECT_EQ(readTeam("T"),
@@ -304,7 +317,8 @@ TEST_F(TeamManager, RenameLeavesOnlyTheNewFileAndTheChoiceFollows) {
         d.cancelcommd->click();
     });
     EXPECT_FALSE(hasTeam(kRed));
-    EXPECT_TRUE(readTeam(QStringLiteral("火队")).startsWith(QStringLiteral("ballname12=火队\r\nballxao12=张\r\nAB=07|甲甲|5|1")));
+    EXPECT_TRUE(readTeam(QStringLiteral("火队"))
+                    .startsWith(QStringLiteral("ballname12=火队\r\nballxao12=张\r\nAB=07|甲甲|5|1")));
 }
 
 TEST_F(TeamManager, RenameThatCannotBeWrittenKeepsTheOldFileAndTheMode) {
@@ -504,7 +518,8 @@ TEST_F(TeamManager, ApplyStoresNumbersAndNamesAndClearsTheCounts) {
         EXPECT_FALSE(d.isVisible());
     });
     EXPECT_EQ(asList(m().playnoA, 5), QStringList({"7", "8", "3", "", ""}));
-    EXPECT_EQ(asList(m().playnameA, 5), QStringList({QStringLiteral("甲"), QStringLiteral("乙"), QStringLiteral("丙"), "", ""}));
+    EXPECT_EQ(asList(m().playnameA, 5),
+              QStringList({QStringLiteral("甲"), QStringLiteral("乙"), QStringLiteral("丙"), "", ""}));
     EXPECT_EQ(asList(m().playpointA), QList<int>(12, 0));
     EXPECT_EQ(asList(m().playfoulA), QList<int>(12, 0));
     EXPECT_EQ(m().ballname1, "T");

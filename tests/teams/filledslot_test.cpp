@@ -159,7 +159,8 @@ const auto kNames = ::testing::Values(
     NameCase{"ideographic_space", QStringLiteral("\u3000"), true, QStringLiteral("\u3000")},
     NameCase{"ideographic_spaces_around", QStringLiteral("\u3000李\u3000"), true, QStringLiteral("\u3000李\u3000")},
     NameCase{"tabs_and_blanks_around", QStringLiteral(" \t李 \t"), true, QStringLiteral("李")},
-    NameCase{"tab", "\t", false, ""}, NameCase{"blank", " ", false, ""}, NameCase{"blanks_and_tabs", " \t ", false, ""});
+    NameCase{"tab", "\t", false, ""}, NameCase{"blank", " ", false, ""},
+    NameCase{"blanks_and_tabs", " \t ", false, ""});
 
 std::string caseName(const ::testing::TestParamInfo<NameCase>& info) { return info.param.what; }
 

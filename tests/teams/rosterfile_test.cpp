@@ -64,19 +64,31 @@ INSTANTIATE_TEST_SUITE_P(
                  {fields({"1", "a", "0", "0"}), fields({"2", "b", "0", "0"})}},
         ReadCase{"capital keys are other keys", "BALLNAME12=X\r\nab=1|a|0|0\r\nAb=1|a\r\n", std::nullopt, {}},
         ReadCase{"only number and name", "AB=9|丙\r\n", std::nullopt, {fields({"9", "丙"})}},
-        ReadCase{"nothing behind the key takes a row", "AB=\r\nAB=3|c|1|1\r\n", std::nullopt,
+        ReadCase{"nothing behind the key takes a row",
+                 "AB=\r\nAB=3|c|1|1\r\n",
+                 std::nullopt,
                  {fields({""}), fields({"3", "c", "1", "1"})}},
         ReadCase{"an unquoted comma cuts the value, the rest has no key",
-                 "ballname12=红,蓝\r\nAB=4|甲,乙|2|2\r\n", "红", {fields({"4", "甲"})}},
-        ReadCase{"a quoted line keeps its commas", "\"ballname12=红,蓝\"\r\n\"AB=4|甲,乙|2|2\"\r\n", "红,蓝",
+                 "ballname12=红,蓝\r\nAB=4|甲,乙|2|2\r\n",
+                 "红",
+                 {fields({"4", "甲"})}},
+        ReadCase{"a quoted line keeps its commas",
+                 "\"ballname12=红,蓝\"\r\n\"AB=4|甲,乙|2|2\"\r\n",
+                 "红,蓝",
                  {fields({"4", "甲,乙", "2", "2"})}},
-        ReadCase{"a bar in a name moves the counts one field on", "AB=4|甲|乙|2|2\r\n", std::nullopt,
+        ReadCase{"a bar in a name moves the counts one field on",
+                 "AB=4|甲|乙|2|2\r\n",
+                 std::nullopt,
                  {fields({"4", "甲", "乙", "2", "2"})}},
         ReadCase{"LF-only line ends", "ballname12=X\nAB=1|a|0|0\n", "X", {fields({"1", "a", "0", "0"})}},
         ReadCase{"fields are not trimmed", "AB=1 | a |x|-1\r\n", std::nullopt, {fields({"1 ", " a ", "x", "-1"})}},
-        ReadCase{"a doubled quote in a quoted line is one", "\"ballname12=\"\"红\"\",蓝\"\r\n\"AB=4|小\"\"虎\"\",二|2|1\"\r\n",
-                 "\"红\",蓝", {fields({"4", "小\"虎\",二", "2", "1"})}},
-        ReadCase{"quotes in an unquoted line are plain", "ballname12=\"红\"队\r\nAB=4|\"虎\"|2|1\r\n", "\"红\"队",
+        ReadCase{"a doubled quote in a quoted line is one",
+                 "\"ballname12=\"\"红\"\",蓝\"\r\n\"AB=4|小\"\"虎\"\",二|2|1\"\r\n",
+                 "\"红\",蓝",
+                 {fields({"4", "小\"虎\",二", "2", "1"})}},
+        ReadCase{"quotes in an unquoted line are plain",
+                 "ballname12=\"红\"队\r\nAB=4|\"虎\"|2|1\r\n",
+                 "\"红\"队",
                  {fields({"4", "\"虎\"", "2", "1"})}},
         ReadCase{"name and coach keep an ideographic space", "ballname12=\t红队\u3000 \r\n", "红队\u3000", {}}),
     [](const ::testing::TestParamInfo<ReadCase>& info) { return casename::words(info.param.what); });
@@ -121,8 +133,8 @@ class RosterFileTexts : public ::testing::TestWithParam<TextCase> {};
 TEST_P(RosterFileTexts, ReadBackAsWritten) {
     const QString t = GetParam().text;
     const QString player = u'小' + t + u'二';
-    const QByteArray bytes = teams::rosterFileBytes(t, t, {{QStringLiteral("7"), player, 12, 3},
-                                                          {QStringLiteral("8"), QStringLiteral("王"), 1, 0}});
+    const QByteArray bytes = teams::rosterFileBytes(
+        t, t, {{QStringLiteral("7"), player, 12, 3}, {QStringLiteral("8"), QStringLiteral("王"), 1, 0}});
     const auto d = readRosterFile(bytes);
     EXPECT_EQ(d.name, common::trimBlanks(t));
     EXPECT_EQ(d.coach, common::trimBlanks(t));
@@ -131,13 +143,14 @@ TEST_P(RosterFileTexts, ReadBackAsWritten) {
     EXPECT_EQ(d.rows[1], fields({"8", "王", "1", "0"}));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Texts, RosterFileTexts,
-    ::testing::Values(TextCase{"quotes and comma", QStringLiteral("第一届\"市长杯\",决赛")},
-                      TextCase{"quotes", QStringLiteral("\"虎\"")}, TextCase{"lone quote", "\""},
-                      TextCase{"quote then comma", "\","}, TextCase{"doubled quotes", "a\"\"b,c"},
-                      TextCase{"blanks and quotes", QStringLiteral(" \"红\", 蓝 ")}),
-    [](const ::testing::TestParamInfo<TextCase>& info) { return casename::words(info.param.what); });
+INSTANTIATE_TEST_SUITE_P(Texts, RosterFileTexts,
+                         ::testing::Values(TextCase{"quotes and comma", QStringLiteral("第一届\"市长杯\",决赛")},
+                                           TextCase{"quotes", QStringLiteral("\"虎\"")}, TextCase{"lone quote", "\""},
+                                           TextCase{"quote then comma", "\","}, TextCase{"doubled quotes", "a\"\"b,c"},
+                                           TextCase{"blanks and quotes", QStringLiteral(" \"红\", 蓝 ")}),
+                         [](const ::testing::TestParamInfo<TextCase>& info) {
+                             return casename::words(info.param.what);
+                         });
 
 TEST(RosterFileWrite, AQuoteInAQuotedLineIsDoubled) {
     const QByteArray bytes = teams::rosterFileBytes(QStringLiteral("第一届\"市长杯\",决赛"), "",
@@ -161,7 +174,8 @@ TEST_P(RosterFileSlots, OnlyFilledSlotsAreWritten) {
     const SlotCase& c = GetParam();
     std::array<QString, 12> no{c.no, "7"}, name{c.name, "Tom"};
     std::array<qint16, 12> counts{};
-    const QString text = common::fromAnsi(teams::rosterFileBytes("T", "", teams::rosterPlayers(no, name, counts, counts)));
+    const QString text =
+        common::fromAnsi(teams::rosterFileBytes("T", "", teams::rosterPlayers(no, name, counts, counts)));
     const QString first = QStringLiteral("AB=") + common::trimBlanks(c.no) + u'|' + common::trimBlanks(c.name) +
                           QStringLiteral("|0|0\r\n");
     EXPECT_EQ(text, QStringLiteral("ballname12=T\r\nballxao12=\r\n") + (c.written ? first : QString()) +
@@ -183,7 +197,8 @@ TEST(RosterFileWrite, SlotsGiveFilledPlayersInOrderPointsBeforeFouls) {
     ASSERT_EQ(players.size(), 2u);
     EXPECT_EQ(players[0].no, "4");
     EXPECT_EQ(players[1].name, QStringLiteral("戊"));
-    EXPECT_EQ(teams::rosterFileBytes("T", "", players), gb("ballname12=T\r\nballxao12=\r\nAB=4|甲|10|1\r\nAB=8|戊|7|2\r\n"));
+    EXPECT_EQ(teams::rosterFileBytes("T", "", players),
+              gb("ballname12=T\r\nballxao12=\r\nAB=4|甲|10|1\r\nAB=8|戊|7|2\r\n"));
 }
 
 struct NameCase {
@@ -237,7 +252,8 @@ TEST_F(RosterFileDisk, FailedWriteKeepsTheOldFile) {
 }
 
 TEST_F(RosterFileDisk, AutosaveCreatesOnlyMissingFiles) {
-    EXPECT_TRUE(teams::createRosterFileIfMissing(QStringLiteral("红队"), QStringLiteral("教练"), no, name, points, fouls));
+    EXPECT_TRUE(
+        teams::createRosterFileIfMissing(QStringLiteral("红队"), QStringLiteral("教练"), no, name, points, fouls));
     EXPECT_EQ(readFile(env.path("config/红队.ini")), gb("ballname12=红队\r\nballxao12=教练\r\nAB=7|甲|3|2\r\n"));
     writeFile(env.path("config/蓝队.ini"), "kept");
     EXPECT_FALSE(teams::createRosterFileIfMissing(QStringLiteral("蓝队"), "", no, name, points, fouls));

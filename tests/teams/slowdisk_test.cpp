@@ -87,7 +87,8 @@ TEST_F(SlowDiskTeams, ASaveTheDiskDoesNotAnswerSaysItFailed) {
     });
     EXPECT_TRUE(hasTeam(QStringLiteral("红队")));
     EXPECT_FALSE(hasTeam(QStringLiteral("蓝队")));
-    EXPECT_EQ(onDisk(teamFile(QStringLiteral("红队"))), QStringLiteral("ballname12=红队\r\nballxao12=\r\nAB=7|甲|0|0\r\n"));
+    EXPECT_EQ(onDisk(teamFile(QStringLiteral("红队"))),
+              QStringLiteral("ballname12=红队\r\nballxao12=\r\nAB=7|甲|0|0\r\n"));
 }
 
 }  // namespace

@@ -49,7 +49,7 @@ protected:
 
     // Slots of a side from parallel lists.
     void fillSlots(int side, const QStringList& no, const QStringList& name, const QList<int>& points = {},
-               const QList<int>& fouls = {}) {
+                   const QList<int>& fouls = {}) {
         auto& n = side == 0 ? m().playnoA : m().playnoB;
         auto& p = side == 0 ? m().playnameA : m().playnameB;
         auto& pt = side == 0 ? m().playpointA : m().playpointB;

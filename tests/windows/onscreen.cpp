@@ -35,7 +35,9 @@ TEST_F(OnScreen, FontNoticeStandsAboveTheBoard) {
         << "the screen shows " << std::hex << x11probe::pixel(probe.x(), probe.y()) << " where the notice stands";
 
     const auto order = x11probe::stacking();
-    const auto at = [&](QWidget& w) { return std::find(order.begin(), order.end(), std::uint64_t(w.winId())) - order.begin(); };
+    const auto at = [&](QWidget& w) {
+        return std::find(order.begin(), order.end(), std::uint64_t(w.winId())) - order.begin();
+    };
     ASSERT_LT(at(f.board()), std::ptrdiff_t(order.size()));
     EXPECT_GT(at(notice), at(f.board()));
 }
