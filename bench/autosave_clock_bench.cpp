@@ -20,20 +20,11 @@
 
 #include "common/atomicfile.h"
 #include "common/filewriter.h"
+#include "bench/clocktext.h"
 #include "console/Fr1.h"
 #include "platform/screen.h"
 
 namespace {
-
-double leftMs(const QString& text) {
-    static const QRegularExpression minutes(QStringLiteral("^(\\d+):(\\d\\d)$"));
-    static const QRegularExpression tenths(QStringLiteral("^(\\d+)\\.(\\d)$"));
-    if (auto m = minutes.match(text); m.hasMatch())
-        return (m.captured(1).toInt() * 60 + m.captured(2).toInt()) * 1000.0;
-    if (auto m = tenths.match(text); m.hasMatch())
-        return m.captured(1).toInt() * 1000.0 + m.captured(2).toInt() * 100.0;
-    return -1;
-}
 
 struct Figures {
     double median = 0, p99 = 0, largest = 0, drift = 0;

@@ -11,6 +11,7 @@
 #include <cstdio>
 #include <vector>
 
+#include "bench/clocktext.h"
 #include "console/Fr1.h"
 #include "platform/screen.h"
 
@@ -20,17 +21,6 @@ struct Shown {
     QString text;
     double atMs;  // after the start click
 };
-
-// Time left that a clock text stands for, in ms; negative for a text that is no clock text.
-double leftMs(const QString& text) {
-    static const QRegularExpression minutes(QStringLiteral("^(\\d+):(\\d\\d)$"));
-    static const QRegularExpression tenths(QStringLiteral("^(\\d+)\\.(\\d)$"));
-    if (auto m = minutes.match(text); m.hasMatch())
-        return (m.captured(1).toInt() * 60 + m.captured(2).toInt()) * 1000.0;
-    if (auto m = tenths.match(text); m.hasMatch())
-        return m.captured(1).toInt() * 1000.0 + m.captured(2).toInt() * 100.0;
-    return -1;
-}
 
 void report(const char* what, std::vector<double> dev) {
     if (dev.empty()) return;
