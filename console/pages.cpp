@@ -3,6 +3,7 @@
 #include "Fr1.h"
 #include "common/blanks.h"
 #include "common/numbers.h"
+#include "console/fontshow.h"
 #include "console/keycap.h"
 #include "console/matchpage.h"
 #include "platform/colours.h"
@@ -248,7 +249,10 @@ void Fr1::ontabkey() {
     // Setting the focus fails while the console or the button is not on screen.
     if (!OK->isVisible() || !OK->isEnabled()) return;
     if (F2) F2->zorder(0);
-    if (OK->caption() == QStringLiteral("开始")) platform::makeTopmost(scoreboard.get());
+    if (OK->caption() == QStringLiteral("开始")) {
+        platform::makeTopmost(scoreboard.get());
+        if (notice) notice->raise();  // a notice still open stays above the board
+    }
 }
 
 void Fr1::save_Click() {

@@ -34,12 +34,21 @@ TEST_F(OnScreen, FontNoticeStandsAboveTheBoard) {
     EXPECT_TRUE(QTest::qWaitFor([&] { return x11probe::pixel(probe.x(), probe.y()) == purple; }))
         << "the screen shows " << std::hex << x11probe::pixel(probe.x(), probe.y()) << " where the notice stands";
 
-    const auto order = x11probe::stacking();
-    const auto at = [&](QWidget& w) {
-        return std::find(order.begin(), order.end(), std::uint64_t(w.winId())) - order.begin();
+    const auto above = [&] {
+        const auto order = x11probe::stacking();
+        const auto at = [&](QWidget& w) {
+            return std::find(order.begin(), order.end(), std::uint64_t(w.winId())) - order.begin();
+        };
+        return at(f.board()) < std::ptrdiff_t(order.size()) && at(notice) > at(f.board());
     };
-    ASSERT_LT(at(f.board()), std::ptrdiff_t(order.size()));
-    EXPECT_GT(at(notice), at(f.board()));
+    EXPECT_TRUE(above());
+
+    // Choosing the match page with the clock stopped raises the board: the notice stays above it.
+    f.Tab1->select(1);
+    ASSERT_EQ(f.Tab1->selectedKey(), QStringLiteral("ball"));
+    QTest::qWait(300);  // the raise reaches the window system
+    EXPECT_TRUE(above()) << "the board went above the notice";
+    EXPECT_TRUE(QTest::qWaitFor([&] { return x11probe::pixel(probe.x(), probe.y()) == purple; }));
 }
 
 }  // namespace
