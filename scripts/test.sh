@@ -19,8 +19,8 @@ if [ -n "$unnamed" ]; then
 fi
 
 # The sanitizer run. Qt and the system libraries are not instrumented; scripts/lsan.supp is
-# where a leak inside them would be named (it names none today). Undefined behaviour stops the
-# test at once, as a memory fault does. -O0 keeps this second build quick; -g1 still gives file
+# where a leak inside them is named (D-Bus, for the tests on a real display). Undefined
+# behaviour stops the test at once, as a memory fault does. -O0 keeps this second build quick; -g1 still gives file
 # and line in every report. The e2e tests are left out: they drive the release program under
 # Xvfb and would only repeat it.
 echo "=== sanitizer run (AddressSanitizer, UndefinedBehaviorSanitizer) ==="
