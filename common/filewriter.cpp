@@ -186,24 +186,20 @@ void FileWriter::write(const QString& path, QByteArray data, QObject* context, s
     state_->enqueue(path, std::move(data), std::move(answer));
 }
 
-bool FileWriter::flush(std::chrono::milliseconds timeout) {
+// Waits for the snapshots handed over so far: of one file, or of every file when `path` is null.
+bool FileWriter::waitPending(const QString* path, std::chrono::milliseconds timeout) {
     const auto deadline = Clock::now() + timeout;
     std::unique_lock lock(state_->mutex);
     std::vector<std::shared_ptr<State::Outcome>> pending;
-    if (state_->busy) pending.push_back(state_->busy);
-    for (const State::Job& job : state_->waiting) pending.push_back(job.outcome);
+    if (state_->busy && (!path || state_->busyPath == *path)) pending.push_back(state_->busy);
+    for (const State::Job& job : state_->waiting)
+        if (!path || job.path == *path) pending.push_back(job.outcome);
     return state_->waitAll(lock, pending, deadline);
 }
 
-bool FileWriter::waitFor(const QString& path, std::chrono::milliseconds timeout) {
-    const auto deadline = Clock::now() + timeout;
-    std::unique_lock lock(state_->mutex);
-    std::vector<std::shared_ptr<State::Outcome>> pending;
-    if (state_->busy && state_->busyPath == path) pending.push_back(state_->busy);
-    for (const State::Job& job : state_->waiting)
-        if (job.path == path) pending.push_back(job.outcome);
-    return state_->waitAll(lock, pending, deadline);
-}
+bool FileWriter::flush(std::chrono::milliseconds timeout) { return waitPending(nullptr, timeout); }
+
+bool FileWriter::waitFor(const QString& path, std::chrono::milliseconds timeout) { return waitPending(&path, timeout); }
 
 bool FileWriter::holds(const QString& path) const {
     std::lock_guard lock(state_->mutex);
@@ -214,7 +210,7 @@ bool FileWriter::holds(const QString& path) const {
 }
 
 QByteArray readStoredFile(const QString& path, std::chrono::milliseconds timeout) {
-    fileWriter().waitFor(path, timeout);
+    if (timeout.count() > 0) fileWriter().waitFor(path, timeout);
     QFile f(path);
     if (!f.open(QIODevice::ReadOnly)) return {};
     return f.readAll();

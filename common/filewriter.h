@@ -57,6 +57,7 @@ public:
     bool holds(const QString& path) const;
 
 private:
+    bool waitPending(const QString* path, std::chrono::milliseconds timeout);
     struct State;  // shared with the thread, which may outlive the writer
     std::shared_ptr<State> state_;
     std::thread thread_;
@@ -66,9 +67,9 @@ private:
 // and writes what it holds before then, as far as the disk answers.
 FileWriter& fileWriter();
 
-// Reads a stored file back: waits, for up to `timeout`, until the writer holds no snapshot of it,
-// then returns the bytes the disk holds (empty when it cannot be read). After a wait that ran
-// out, what the disk holds is the old file or the new one.
-QByteArray readStoredFile(const QString& path, std::chrono::milliseconds timeout = kWriterPatience);
+// Reads a stored file back: waits, for up to `timeout` (not at all for zero), until the writer
+// holds no snapshot of it, then returns the bytes the disk holds (empty when it cannot be read).
+// After a wait that ran out, what the disk holds is the old file or the new one.
+QByteArray readStoredFile(const QString& path, std::chrono::milliseconds timeout);
 
 }  // namespace common

@@ -37,13 +37,15 @@ void Fr1::alldataload() {
     const QString config = dataPath(QStringLiteral("data/config.db"));
     QByteArray stored;
     if (QFileInfo::exists(config)) {
-        stored = common::readStoredFile(config);
+        stored = common::readStoredFile(config, std::chrono::milliseconds::zero());  // flushed above
     } else {
         const QByteArray defaults = matchfile::defaultMatchFileBytes(QDate::currentDate().year(), m.delalltime);
         writer.put(config, defaults);
         // A disk that does not answer in time: the defaults are read as they are being stored.
         // A write that failed in time leaves nothing to read, as before.
-        stored = writer.waitFor(config, common::kWriterPatience) ? common::readStoredFile(config) : defaults;
+        stored = writer.waitFor(config, common::kWriterPatience)
+                     ? common::readStoredFile(config, std::chrono::milliseconds::zero())
+                     : defaults;
     }
 
     for (const matchfile::Value& v : matchfile::readMatchFile(stored)) {
@@ -97,7 +99,8 @@ void Fr1::loadSettings() {
 
     settingsReading = true;
     using settingsfile::Key;
-    for (const settingsfile::Value& v : settingsfile::readSettingsFile(common::readStoredFile(path))) {
+    for (const settingsfile::Value& v :
+         settingsfile::readSettingsFile(common::readStoredFile(path, std::chrono::milliseconds::zero()))) {
         platform::CheckBox* box = nullptr;
         switch (v.key) {
             case Key::left:

@@ -172,7 +172,8 @@ bool balladd::datasave() {
 }
 
 void balladd::readInto(const QString& path) {
-    const RosterFileData d = readRosterFile(common::readStoredFile(path));  // a missing file reads empty
+    const RosterFileData d =
+        readRosterFile(common::readStoredFile(path, common::kWriterPatience));  // a missing file reads empty
     if (d.name) T1->setText(*d.name);
     if (d.coach) T2->setText(*d.coach);
     for (int r = 0; r < int(d.rows.size()) && r < 12; ++r) {

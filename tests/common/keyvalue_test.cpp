@@ -111,8 +111,10 @@ TEST(KeyValueReader, QuotedItemIsMatchedWithoutItsQuotes) {
 TEST(StoredFile, FileThatCannotBeOpenedReadsEmpty) {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
-    EXPECT_TRUE(KeyValueReader(common::readStoredFile(dir.filePath("missing.db"))).items().isEmpty());
-    EXPECT_TRUE(KeyValueReader(common::readStoredFile(dir.path())).items().isEmpty());  // a folder
+    EXPECT_TRUE(
+        KeyValueReader(common::readStoredFile(dir.filePath("missing.db"), std::chrono::seconds(30))).items().isEmpty());
+    EXPECT_TRUE(
+        KeyValueReader(common::readStoredFile(dir.path(), std::chrono::seconds(30))).items().isEmpty());  // a folder
 }
 
 TEST(KeyValueWriter, WritesCrLfLinesInGb18030) {
