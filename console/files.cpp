@@ -103,42 +103,18 @@ void Fr1::loadSettings() {
          settingsfile::readSettingsFile(common::readStoredFile(path, std::chrono::milliseconds::zero()))) {
         platform::CheckBox* box = nullptr;
         switch (v.key) {
-            case Key::left:
-                board().setLeft(float(v.number));
-                continue;
-            case Key::top:
-                board().setTop(float(v.number));
-                continue;
-            case Key::width:
-                board().setWidth(float(v.number));
-                continue;
-            case Key::height:
-                board().setHeight(float(v.number));
-                continue;
-            case Key::chst1:
-                box = chst1;
-                break;
-            case Key::chst2:
-                box = chst2;
-                break;
-            case Key::chst3:
-                box = chst3;
-                break;
-            case Key::chst4:
-                box = chst4;
-                break;
-            case Key::nomove:
-                box = movecheck;
-                break;
-            case Key::haomach0:
-                box = haomach1[0];
-                break;
-            case Key::haomach1:
-                box = haomach1[1];
-                break;
-            case Key::ch24:
-                box = Ch24;
-                break;
+            case Key::left: board().setLeft(float(v.number)); continue;
+            case Key::top: board().setTop(float(v.number)); continue;
+            case Key::width: board().setWidth(float(v.number)); continue;
+            case Key::height: board().setHeight(float(v.number)); continue;
+            case Key::chst1: box = chst1; break;
+            case Key::chst2: box = chst2; break;
+            case Key::chst3: box = chst3; break;
+            case Key::chst4: box = chst4; break;
+            case Key::nomove: box = movecheck; break;
+            case Key::haomach0: box = haomach1[0]; break;
+            case Key::haomach1: box = haomach1[1]; break;
+            case Key::ch24: box = Ch24; break;
         }
         if (box) box->setValue(v.box);  // a change acts as the operator's click
     }

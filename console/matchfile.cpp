@@ -68,54 +68,22 @@ std::vector<Value> readMatchFile(const QByteArray& bytes) {
 
 void apply(const Value& v, matchstate& m, qint16& sun) {
     switch (v.key) {
-        case Key::allname:
-            m.allname = v.text;
-            break;
-        case Key::ballname1:
-            m.ballname1 = v.text;
-            break;
-        case Key::ballname2:
-            m.ballname2 = v.text;
-            break;
-        case Key::ballxao1:
-            m.ballxao1 = v.text;
-            break;
-        case Key::ballxao2:
-            m.ballxao2 = v.text;
-            break;
-        case Key::ballzai1:
-            m.ballzai1 = v.text;
-            break;
-        case Key::ballzai2:
-            m.ballzai2 = v.text;
-            break;
-        case Key::delalltime:
-            m.delalltime = v.number;
-            break;
-        case Key::alltime:
-            m.alltime = v.number;
-            break;
-        case Key::allfan1:
-            m.allfan1 = v.number;
-            break;
-        case Key::allfan2:
-            m.allfan2 = v.number;
-            break;
-        case Key::puasea:
-            m.puasea = v.number;
-            break;
-        case Key::puaseb:
-            m.puaseb = v.number;
-            break;
-        case Key::numa1:
-            m.numa1 = v.number;
-            break;
-        case Key::numb1:
-            m.numb1 = v.number;
-            break;
-        case Key::sun:
-            sun = v.number;
-            break;
+        case Key::allname: m.allname = v.text; break;
+        case Key::ballname1: m.ballname1 = v.text; break;
+        case Key::ballname2: m.ballname2 = v.text; break;
+        case Key::ballxao1: m.ballxao1 = v.text; break;
+        case Key::ballxao2: m.ballxao2 = v.text; break;
+        case Key::ballzai1: m.ballzai1 = v.text; break;
+        case Key::ballzai2: m.ballzai2 = v.text; break;
+        case Key::delalltime: m.delalltime = v.number; break;
+        case Key::alltime: m.alltime = v.number; break;
+        case Key::allfan1: m.allfan1 = v.number; break;
+        case Key::allfan2: m.allfan2 = v.number; break;
+        case Key::puasea: m.puasea = v.number; break;
+        case Key::puaseb: m.puaseb = v.number; break;
+        case Key::numa1: m.numa1 = v.number; break;
+        case Key::numb1: m.numb1 = v.number; break;
+        case Key::sun: sun = v.number; break;
         case Key::A:
         case Key::B: {
             if (v.slot < 0 || v.slot > 11) break;

@@ -92,9 +92,7 @@ void Fr1::comd2_Click(int index) {
                 scoreboard->show();
             }
             break;
-        case 1:
-            openFrset();
-            break;
+        case 1: openFrset(); break;
         case 2:
             fer6show();
             putCaption(labtxt, QStringLiteral("是否清空所有数据？"));
@@ -104,8 +102,7 @@ void Fr1::comd2_Click(int index) {
             putCaption(labtxt, QStringLiteral("是否真的要退出？"));
             fer6show();
             break;
-        default:
-            return;
+        default: return;
     }
     focusTo(OK);
 }

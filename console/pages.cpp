@@ -312,8 +312,7 @@ void Fr1::t1_Change(int index) {
             (s == 0 ? m.ballname1 : m.ballname2) = t;
             break;
         }
-        default:
-            break;
+        default: break;
     }
 }
 

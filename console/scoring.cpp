@@ -181,20 +181,11 @@ void Fr1::addcomd1_Click(int index) {
         if (index == 3) jinfa();
     }
     switch (index) {
-        case 8:
-            raise16(m.numa1, 1);
-            break;
-        case 9:
-            raise16(m.numb1, 1);
-            break;
-        case 6:
-            lower0(m.numb1);
-            break;
-        case 7:
-            lower0(m.numa1);
-            break;
-        default:
-            break;
+        case 8: raise16(m.numa1, 1); break;
+        case 9: raise16(m.numb1, 1); break;
+        case 6: lower0(m.numb1); break;
+        case 7: lower0(m.numa1); break;
+        default: break;
     }
     if (index <= 5) {
         putEnabled(addcomd1[index], false);
@@ -344,26 +335,13 @@ void Fr1::a2_Click(int index) {
 void Fr1::set00_Click(int index) {
     auto& m = match();
     switch (index) {
-        case 0:
-            raise16(m.allfan1, 1);
-            break;
-        case 1:
-            lower0(m.allfan1);
-            break;
-        case 2:
-            lower0(m.allfan2);
-            break;
-        case 3:
-            raise16(m.allfan2, 1);
-            break;
-        case 4:
-            lower0(m.puasea);
-            break;
-        case 5:
-            lower0(m.puaseb);
-            break;
-        default:
-            return;
+        case 0: raise16(m.allfan1, 1); break;
+        case 1: lower0(m.allfan1); break;
+        case 2: lower0(m.allfan2); break;
+        case 3: raise16(m.allfan2, 1); break;
+        case 4: lower0(m.puasea); break;
+        case 5: lower0(m.puaseb); break;
+        default: return;
     }
     showfan();
     showpuase();

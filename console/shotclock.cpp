@@ -144,11 +144,8 @@ void Fr1::in14_Click(int index) {
                 putCaption(lab24, QString::number(m.time24));
             }
             break;
-        case 5:
-            pause24(*this);
-            break;
-        default:
-            break;
+        case 5: pause24(*this); break;
+        default: break;
     }
     focusTo(OK);
 }

@@ -52,21 +52,11 @@ void Fr1::offsound_Click(int index) {
         qint16* counter = nullptr;
         const char* const* set = nullptr;
         switch (index) {
-            case 0:
-                counter = &jincount, set = cues::offence;
-                break;
-            case 1:
-                counter = &fancount, set = cues::defence;
-                break;
-            case 2:
-                counter = &allcount, set = cues::arena;
-                break;
-            case 4:
-                counter = &lastcount, set = cues::urgent;
-                break;
-            default:
-                counter = &jzcount, set = cues::highlight;
-                break;
+            case 0: counter = &jincount, set = cues::offence; break;
+            case 1: counter = &fancount, set = cues::defence; break;
+            case 2: counter = &allcount, set = cues::arena; break;
+            case 4: counter = &lastcount, set = cues::urgent; break;
+            default: counter = &jzcount, set = cues::highlight; break;
         }
         // A counter outside 0..3 (never expected) starts its set again.
         if (*counter < 0 || *counter > 3) *counter = 0;

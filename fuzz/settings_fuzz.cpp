@@ -46,42 +46,18 @@ Settings applied(const std::vector<Value>& values) {
     s.ch24 = 0;
     for (const Value& v : values) {
         switch (v.key) {
-            case Key::left:
-                s.left = v.number;
-                break;
-            case Key::top:
-                s.top = v.number;
-                break;
-            case Key::width:
-                s.width = v.number;
-                break;
-            case Key::height:
-                s.height = v.number;
-                break;
-            case Key::chst1:
-                s.chst1 = v.box;
-                break;
-            case Key::chst2:
-                s.chst2 = v.box;
-                break;
-            case Key::chst3:
-                s.chst3 = v.box;
-                break;
-            case Key::chst4:
-                s.chst4 = v.box;
-                break;
-            case Key::nomove:
-                s.nomove = v.box;
-                break;
-            case Key::haomach0:
-                s.haomach0 = v.box;
-                break;
-            case Key::haomach1:
-                s.haomach1 = v.box;
-                break;
-            case Key::ch24:
-                s.ch24 = v.box;
-                break;
+            case Key::left: s.left = v.number; break;
+            case Key::top: s.top = v.number; break;
+            case Key::width: s.width = v.number; break;
+            case Key::height: s.height = v.number; break;
+            case Key::chst1: s.chst1 = v.box; break;
+            case Key::chst2: s.chst2 = v.box; break;
+            case Key::chst3: s.chst3 = v.box; break;
+            case Key::chst4: s.chst4 = v.box; break;
+            case Key::nomove: s.nomove = v.box; break;
+            case Key::haomach0: s.haomach0 = v.box; break;
+            case Key::haomach1: s.haomach1 = v.box; break;
+            case Key::ch24: s.ch24 = v.box; break;
         }
     }
     return s;

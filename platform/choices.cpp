@@ -76,15 +76,10 @@ void OptionButton::focusInEvent(QFocusEvent* e) {
 void OptionButton::keyPressEvent(QKeyEvent* e) {
     switch (e->key()) {
         case Qt::Key_Left:
-        case Qt::Key_Up:
-            focusNextPrevChild(false);
-            return;
+        case Qt::Key_Up: focusNextPrevChild(false); return;
         case Qt::Key_Right:
-        case Qt::Key_Down:
-            focusNextPrevChild(true);
-            return;
-        default:
-            ControlOf::keyPressEvent(e);
+        case Qt::Key_Down: focusNextPrevChild(true); return;
+        default: ControlOf::keyPressEvent(e);
     }
 }
 

@@ -100,21 +100,12 @@ bool Control::preview(QEvent* e) {
     switch (e->type()) {
         case QEvent::MouseButtonPress:
         case QEvent::MouseButtonRelease:
-        case QEvent::MouseMove:
-            dispatchMouse(static_cast<QMouseEvent*>(e));
-            return false;
-        case QEvent::KeyPress:
-            return dispatchKey(static_cast<QKeyEvent*>(e), true);
-        case QEvent::KeyRelease:
-            return dispatchKey(static_cast<QKeyEvent*>(e), false);
-        case QEvent::FocusIn:
-            gotFocus();
-            return false;
-        case QEvent::FocusOut:
-            lostFocus();
-            return false;
-        default:
-            return false;
+        case QEvent::MouseMove: dispatchMouse(static_cast<QMouseEvent*>(e)); return false;
+        case QEvent::KeyPress: return dispatchKey(static_cast<QKeyEvent*>(e), true);
+        case QEvent::KeyRelease: return dispatchKey(static_cast<QKeyEvent*>(e), false);
+        case QEvent::FocusIn: gotFocus(); return false;
+        case QEvent::FocusOut: lostFocus(); return false;
+        default: return false;
     }
 }
 

@@ -32,59 +32,37 @@ int keyCodeOf(const QKeyEvent* e) {
             if (k == shifted[d]) return '0' + d;
     }
     switch (k) {
-        case Qt::Key_Space:
-            return key::Space;
+        case Qt::Key_Space: return key::Space;
         case Qt::Key_Return:
-        case Qt::Key_Enter:
-            return key::Return;
-        case Qt::Key_Escape:
-            return key::Escape;
+        case Qt::Key_Enter: return key::Return;
+        case Qt::Key_Escape: return key::Escape;
         case Qt::Key_Tab:
-        case Qt::Key_Backtab:
-            return key::Tab;
-        case Qt::Key_Backspace:
-            return key::Back;
-        case Qt::Key_Delete:
-            return key::Delete;
-        case Qt::Key_Left:
-            return key::Left;
-        case Qt::Key_Up:
-            return key::Up;
-        case Qt::Key_Right:
-            return key::Right;
-        case Qt::Key_Down:
-            return key::Down;
-        case Qt::Key_Shift:
-            return key::Shift;
-        case Qt::Key_Control:
-            return key::Control;
-        case Qt::Key_Alt:
-            return key::Menu;
-        case Qt::Key_Minus:
-            return 189;
+        case Qt::Key_Backtab: return key::Tab;
+        case Qt::Key_Backspace: return key::Back;
+        case Qt::Key_Delete: return key::Delete;
+        case Qt::Key_Left: return key::Left;
+        case Qt::Key_Up: return key::Up;
+        case Qt::Key_Right: return key::Right;
+        case Qt::Key_Down: return key::Down;
+        case Qt::Key_Shift: return key::Shift;
+        case Qt::Key_Control: return key::Control;
+        case Qt::Key_Alt: return key::Menu;
+        case Qt::Key_Minus: return 189;
         case Qt::Key_Plus:
-        case Qt::Key_Equal:
-            return 187;
-        case Qt::Key_Period:
-            return 190;
-        case Qt::Key_Comma:
-            return 188;
-        default:
-            return 0;
+        case Qt::Key_Equal: return 187;
+        case Qt::Key_Period: return 190;
+        case Qt::Key_Comma: return 188;
+        default: return 0;
     }
 }
 
 namespace {
 int buttonOf(Qt::MouseButton b) {
     switch (b) {
-        case Qt::LeftButton:
-            return LeftButton;
-        case Qt::RightButton:
-            return RightButton;
-        case Qt::MiddleButton:
-            return MiddleButton;
-        default:
-            return 0;
+        case Qt::LeftButton: return LeftButton;
+        case Qt::RightButton: return RightButton;
+        case Qt::MiddleButton: return MiddleButton;
+        default: return 0;
     }
 }
 int buttonsOf(Qt::MouseButtons b) {
@@ -121,17 +99,10 @@ void runMouseHandlers(const QMouseEvent* e, QPointF pos, const MouseHandler& dow
                       const MouseHandler& up) {
     const MouseHandler* h = nullptr;
     switch (e->type()) {
-        case QEvent::MouseButtonPress:
-            h = &down;
-            break;
-        case QEvent::MouseMove:
-            h = &move;
-            break;
-        case QEvent::MouseButtonRelease:
-            h = &up;
-            break;
-        default:
-            return;
+        case QEvent::MouseButtonPress: h = &down; break;
+        case QEvent::MouseMove: h = &move; break;
+        case QEvent::MouseButtonRelease: h = &up; break;
+        default: return;
     }
     if (!*h) return;
     const MouseHandler run = *h;

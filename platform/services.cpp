@@ -28,20 +28,11 @@ Answer messageBox(QWidget* owner, const QString& text, Buttons buttons, Icon ico
     box.setWindowTitle(title);
     box.setText(text);
     switch (icon) {
-        case Icon::Information:
-            box.setIcon(QMessageBox::Information);
-            break;
-        case Icon::Warning:
-            box.setIcon(QMessageBox::Warning);
-            break;
-        case Icon::Error:
-            box.setIcon(QMessageBox::Critical);
-            break;
-        case Icon::Question:
-            box.setIcon(QMessageBox::Question);
-            break;
-        case Icon::None:
-            break;
+        case Icon::Information: box.setIcon(QMessageBox::Information); break;
+        case Icon::Warning: box.setIcon(QMessageBox::Warning); break;
+        case Icon::Error: box.setIcon(QMessageBox::Critical); break;
+        case Icon::Question: box.setIcon(QMessageBox::Question); break;
+        case Icon::None: break;
     }
     if (buttons == Buttons::YesNo) {
         // Qt's translation says "是(Y)" and "否(N)": the program's boxes say "是" and "否".

@@ -58,9 +58,7 @@ void Window::applyFlags() {
     Qt::WindowFlags f = taskbar_ ? Qt::Window : Qt::Tool;
     if (top) f |= Qt::WindowStaysOnTopHint;
     switch (border_) {
-        case Border::None:
-            f |= Qt::FramelessWindowHint;
-            break;
+        case Border::None: f |= Qt::FramelessWindowHint; break;
         case Border::FixedToolWindow:
             f |= Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint;
             break;

@@ -26,12 +26,8 @@ RosterFileData readRosterFile(const QByteArray& bytes) {
     RosterFileData d;
     for (const common::KeyValueEntry& e : common::KeyValueReader(bytes).entries({kName, kCoach, kRow})) {
         switch (e.key) {
-            case 0:
-                d.name = common::trimBlanks(e.value);
-                break;
-            case 1:
-                d.coach = common::trimBlanks(e.value);
-                break;
+            case 0: d.name = common::trimBlanks(e.value); break;
+            case 1: d.coach = common::trimBlanks(e.value); break;
             default:
                 if (int(d.rows.size()) < kRows) d.rows.push_back(e.value.split(u'|'));
                 break;

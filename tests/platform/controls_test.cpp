@@ -519,18 +519,12 @@ INSTANTIATE_TEST_SUITE_P(Keys, OptionKeys,
                                            OptionKeyCase{Qt::Key_Tab, 2}, OptionKeyCase{Qt::Key_Backtab, 0}),
                          [](const ::testing::TestParamInfo<OptionKeyCase>& i) {
                              switch (i.param.k) {
-                                 case Qt::Key_Up:
-                                     return std::string("Up");
-                                 case Qt::Key_Left:
-                                     return std::string("Left");
-                                 case Qt::Key_Down:
-                                     return std::string("Down");
-                                 case Qt::Key_Tab:
-                                     return std::string("Tab");
-                                 case Qt::Key_Backtab:
-                                     return std::string("Backtab");
-                                 default:
-                                     return std::string("Right");
+                                 case Qt::Key_Up: return std::string("Up");
+                                 case Qt::Key_Left: return std::string("Left");
+                                 case Qt::Key_Down: return std::string("Down");
+                                 case Qt::Key_Tab: return std::string("Tab");
+                                 case Qt::Key_Backtab: return std::string("Backtab");
+                                 default: return std::string("Right");
                              }
                          });
 

@@ -14,14 +14,10 @@ enum class Way { Typed, Pasted, Dropped, Composed };
 
 inline const char* wayName(Way w) {
     switch (w) {
-        case Way::Typed:
-            return "Typed";
-        case Way::Pasted:
-            return "Pasted";
-        case Way::Dropped:
-            return "Dropped";
-        case Way::Composed:
-            return "Composed";
+        case Way::Typed: return "Typed";
+        case Way::Pasted: return "Pasted";
+        case Way::Dropped: return "Dropped";
+        case Way::Composed: return "Composed";
     }
     return "";
 }
