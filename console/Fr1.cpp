@@ -85,8 +85,9 @@ Fr1::Fr1() {
     // The start-up sequence. A step that fails is skipped; nothing waits for the operator.
     auto& m = match();
 
-    // Bottom edge 600 twips above the bottom of the screen; left stays at its design place.
-    setTop(platform::screenHeightTwips() - height() - 600);
+    // Outer bottom edge, frame included, 600 twips above the bottom of the screen; left stays
+    // at its design place.
+    placeOuterBottomAt(platform::screenHeightTwips() - 600);
 
     if (!QFileInfo::exists(platform::userFontDir() + QStringLiteral("/DS-DIGIB_0.ttf"))) {
         notice = new fontshow(this);
@@ -157,6 +158,8 @@ Fr1::Fr1() {
     trace("scoreboard shown");
     // The notice stays on top as the board does; raised after it, it stands above it.
     if (notice) notice->raise();
+    // The keyboard is the console's, with or without a window manager to hand it over.
+    activateWindow();
 
     // Ticks need the event loop, so these first run after start-up has returned.
     Timer5.setEnabled(true);

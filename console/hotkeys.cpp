@@ -130,10 +130,7 @@ void Fr1::dragDown(const platform::MouseArgs& a) {
     dragx = a.x;
     dragy = a.y;
     // The window system may have moved the console by its title bar: start from where it is.
-    const float tx = platform::twipsPerPixelX(), ty = platform::twipsPerPixelY();
-    const float curLeft = isVisible() ? pos().x() * tx : left();
-    const float curTop = isVisible() ? pos().y() * ty : top();
-    dragAnchor.press(a, dragx, dragy, curLeft, curTop);
+    dragAnchor.press(a, dragx, dragy, shownLeft(), shownTop());
 }
 
 void Fr1::dragMove(const platform::MouseArgs& a) {

@@ -27,7 +27,8 @@ void main::wireDrag() {
 void main::dragDown(const platform::MouseArgs& a) {
     grabx = a.x;
     graby = a.y;
-    anchor_.press(a, grabx, graby, left(), top());
+    // From where the board stands: a window manager may have pulled it off its place.
+    anchor_.press(a, grabx, graby, shownLeft(), shownTop());
 }
 
 void main::dragMove(const platform::MouseArgs& a) {

@@ -79,8 +79,9 @@ MouseArgs mouseArgs(const QMouseEvent* e, QPointF pos) {
     a.shift = shiftOf(e->modifiers());
     a.x = float(pos.x()) * twipsPerPixelX();
     a.y = float(pos.y()) * twipsPerPixelY();
-    a.screenX = float(e->globalPosition().x()) * twipsPerPixelX();
-    a.screenY = float(e->globalPosition().y()) * twipsPerPixelY();
+    const QPoint origin = desktopOrigin();
+    a.screenX = float(e->globalPosition().x() - origin.x()) * twipsPerPixelX();
+    a.screenY = float(e->globalPosition().y() - origin.y()) * twipsPerPixelY();
     a.button = e->type() == QEvent::MouseMove ? buttonsOf(e->buttons()) : buttonOf(e->button());
     return a;
 }

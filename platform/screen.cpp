@@ -43,6 +43,29 @@ float screenHeightTwips() {
     return (s ? s->geometry().height() : 768) * twipsPerPixelY();
 }
 
+QPoint desktopOrigin() {
+    auto* s = QGuiApplication::primaryScreen();
+    return s ? s->geometry().topLeft() : QPoint();
+}
+
+void whenMonitorsChange(QObject* context, std::function<void()> changed) {
+    auto* app = qGuiApp;
+    if (!app) return;
+    auto watch = [context, changed](QScreen* s) {
+        QObject::connect(s, &QScreen::geometryChanged, context, [changed] { changed(); });
+    };
+    for (QScreen* s : QGuiApplication::screens()) watch(s);
+    QObject::connect(app, &QGuiApplication::screenAdded, context, [watch, changed](QScreen* s) {
+        watch(s);
+        changed();
+    });
+    // Qt sends the removal while the screen is still listed: the new list counts once it is gone.
+    QObject::connect(app, &QGuiApplication::screenRemoved, context, [context, changed] {
+        QMetaObject::invokeMethod(context, changed, Qt::QueuedConnection);
+    });
+    QObject::connect(app, &QGuiApplication::primaryScreenChanged, context, [changed] { changed(); });
+}
+
 QString programDir() {
     if (!g_programDir.isEmpty()) return g_programDir;
     return QCoreApplication::applicationDirPath();

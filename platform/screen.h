@@ -1,7 +1,11 @@
 #pragma once
+#include <QPoint>
 #include <QString>
+#include <functional>
 
 #include "common/twips.h"
+
+class QObject;
 
 namespace platform {
 
@@ -15,8 +19,15 @@ void prepareDesktop();
 // Twips (1/1440 inch) per screen pixel: 15 at 96 dpi.
 float twipsPerPixelX();
 float twipsPerPixelY();
+// "The screen" is the primary monitor, wherever the desktop puts it among the monitors.
 float screenWidthTwips();
 float screenHeightTwips();
+// Program coordinates start at the primary monitor's top-left corner; the window system's
+// start at the desktop's, which may lie on another monitor (one placed left of or above it).
+QPoint desktopOrigin();
+// Runs `changed` whenever a monitor is added, removed or moved, or another becomes primary,
+// while `context` lives.
+void whenMonitorsChange(QObject* context, std::function<void()> changed);
 
 // Geometry in pixels of this screen (the rounding rules are in common/twips.h).
 using common::toPx;

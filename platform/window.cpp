@@ -18,11 +18,23 @@
 
 namespace platform {
 
+namespace {
+// The frame a window manager drew around a window. The offscreen platform draws none: the
+// margins it reports stand for no pixels of a desktop.
+QMargins frameOf(const QWindow* w) {
+    if (!w || QGuiApplication::platformName() == QLatin1String("offscreen")) return {};
+    return w->frameMargins();
+}
+}  // namespace
+
 Window::Window(QWidget* owner) : QWidget(owner, Qt::Window), TwipsGeometry(4800, 3600) {
     setMouseTracking(true);
     qApp->installEventFilter(this);
     applyFlags();
     applyGeometry();
+    // A monitor that comes, goes or moves: the window goes back to its place, which the window
+    // system may have moved it off meanwhile.
+    whenMonitorsChange(this, [this] { putBack(); });
 }
 
 Window::~Window() {
@@ -76,6 +88,7 @@ void Window::applyFlags() {
 
 void Window::setGeometryTwips(float l, float t, float w, float h) {
     const bool resized = w != width_ || h != height_;
+    if (!anchoring_ && (l != left_ || t != top_)) anchor_ = Anchor::None;
     TwipsGeometry::setGeometryTwips(l, t, w, h);
     if (resized) runResize();
 }
@@ -89,8 +102,59 @@ void Window::runResize() {
 QSize Window::pixelSize() const { return QSize(std::max(1, toPxX(width_)), std::max(1, toPxY(height_))); }
 
 void Window::centreOnScreen() {
-    moveTwips((screenWidthTwips() - width_) / 2, (screenHeightTwips() - height_) / 2, width_, height_);
+    anchor_ = Anchor::Centre;
+    placeByAnchor();
 }
+
+void Window::placeOuterBottomAt(float bottom) {
+    anchor_ = Anchor::Bottom;
+    anchorBottom_ = bottom;
+    placeByAnchor();
+}
+
+void Window::placeByAnchor() {
+    anchoring_ = true;
+    switch (anchor_) {
+        case Anchor::None: break;
+        case Anchor::Centre:
+            moveTwips((screenWidthTwips() - outerWidth()) / 2, (screenHeightTwips() - outerHeight()) / 2);
+            break;
+        case Anchor::Bottom: setTop(anchorBottom_ - outerHeight()); break;
+    }
+    anchoring_ = false;
+}
+
+float Window::outerWidth() const { return width_ + float(frame_.left() + frame_.right()) * twipsPerPixelX(); }
+float Window::outerHeight() const { return height_ + float(frame_.top() + frame_.bottom()) * twipsPerPixelY(); }
+
+// The frame becomes known once the window manager has framed the shown window.
+void Window::noteFrame() {
+    if (!windowHandle() || !isVisible()) return;
+    const QMargins m = frameOf(windowHandle());
+    if (m == frame_) return;
+    frame_ = m;
+    if (anchor_ != Anchor::None) placeByAnchor();
+}
+
+float Window::shownLeft() const {
+    if (!isVisible() || !pendingPlaces_.empty() || pos().x() == desktopPlace().x()) return left_;
+    return float(pos().x() - desktopOrigin().x()) * twipsPerPixelX();
+}
+float Window::shownTop() const {
+    if (!isVisible() || !pendingPlaces_.empty() || pos().y() == desktopPlace().y()) return top_;
+    return float(pos().y() - desktopOrigin().y()) * twipsPerPixelY();
+}
+
+void Window::putBack() {
+    if (!isVisible()) return;
+    applyGeometry();
+    // A window manager that moved the window on its own may not have said so: Qt then holds it
+    // for being in place and would ask for nothing.
+    const QPoint p = desktopPlace();
+    if (pos() == p && windowHandle()) windowHandle()->setFramePosition(p);
+}
+
+QPoint Window::desktopPlace() const { return pixelPlace() + desktopOrigin(); }
 
 void Window::applyGeometry() {
     applying_ = true;
@@ -102,7 +166,7 @@ void Window::applyGeometry() {
     }
     // A window manager confirms each place asked, perhaps after newer ones were asked; without
     // one nothing is confirmed, so only the latest places are remembered.
-    const QPoint p = pixelPlace();
+    const QPoint p = desktopPlace();
     if (isVisible()) {
         if (p != pos()) {
             pendingPlaces_.push_back(p);
@@ -190,31 +254,46 @@ void Window::closeEvent(QCloseEvent* e) {
 
 void Window::hideEvent(QHideEvent* e) {
     QWidget::hideEvent(e);
-    if (loop_ && !e->spontaneous()) loop_->quit();
+    if (e->spontaneous()) return;
+    if (loop_) loop_->quit();
+    returnKeyboard();
+}
+
+// A dialog that goes gives the keyboard back to the window that opened it, as the desktop the
+// program came from does; without a window manager nobody else would, and keys would go to
+// whatever window stands under the pointer.
+void Window::returnKeyboard() {
+    QWidget* opener = parentWidget() ? parentWidget()->window() : nullptr;
+    if (!opener || !opener->isVisible()) return;
+    // Qt may not yet know where the window system moved the keyboard: only a third window that
+    // has it keeps it.
+    QWidget* active = QApplication::activeWindow();
+    if (active && active != this && active != opener) return;
+    opener->activateWindow();
 }
 
 void Window::moveEvent(QMoveEvent* e) {
     QWidget::moveEvent(e);
     if (applying_ || !isVisible()) return;
+    noteFrame();
     const QPoint p = e->pos();
     auto it = std::find(pendingPlaces_.begin(), pendingPlaces_.end(), p);
     if (it != pendingPlaces_.end()) {
         // An answer to a place asked, perhaps before the last one: that one is still to come.
         pendingPlaces_.erase(pendingPlaces_.begin(), it + 1);
-        staleQtPlace_ = p != pixelPlace();
+        staleQtPlace_ = p != desktopPlace();
         return;
     }
+    // A place of the window system's own (a window manager pulling the window onto a monitor):
+    // the window keeps the place the program gave it, where it goes back when the monitors change.
     pendingPlaces_.clear();
     staleQtPlace_ = false;
-    // A frameless window moved by the window system keeps its twips in step.
-    if (border_ != Border::None) return;
-    left_ = p.x() * twipsPerPixelX();
-    top_ = p.y() * twipsPerPixelY();
 }
 
 void Window::resizeEvent(QResizeEvent* e) {
     QWidget::resizeEvent(e);
     if (applying_) return;
+    noteFrame();
     const QSize s = e->size();
     if (s == pixelSize()) {
         pending_.clear();
@@ -235,6 +314,7 @@ void Window::resizeEvent(QResizeEvent* e) {
 
 void Window::showEvent(QShowEvent* e) {
     QWidget::showEvent(e);
+    noteFrame();
     if (e->spontaneous() || shownOnce_) return;
     // The first show is where the window system gives the window its first size.
     shownOnce_ = true;

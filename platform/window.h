@@ -1,4 +1,5 @@
 #pragma once
+#include <QMargins>
 #include <QSize>
 #include <QWidget>
 #include <functional>
@@ -39,7 +40,19 @@ public:
     // Moves and sizes; a change of size runs onResize, synchronously, once. So does a size
     // the window system gives (a window manager, a tool), and the first show.
     void setGeometryTwips(float l, float t, float w, float h) override;
+    // Places the window by its outer size, frame included: centred on the screen, or with its
+    // outer bottom edge at `bottom` twips. A frame that the window system adds or changes
+    // later puts it there again, until the program places the window otherwise.
     void centreOnScreen();
+    void placeOuterBottomAt(float bottom);
+    // The size with the window system's frame, in twips: the size itself while it has none.
+    float outerWidth() const;
+    float outerHeight() const;
+    // Where the window stands on the screen, in twips: its own place, unless the window system
+    // has put it elsewhere on its own (a window manager pulling it onto a monitor, a title bar
+    // dragged). A drag starts from there.
+    float shownLeft() const;
+    float shownTop() const;
 
     // Shows the window application-modal and runs a nested loop until it is hidden, closed or
     // destroyed: meanwhile no other window takes a click or a key, and timers keep ticking.
@@ -78,6 +91,12 @@ protected:
 private:
     void applyFlags();
     void applyGeometry() override;
+    QPoint desktopPlace() const;
+    void noteFrame();
+    // Puts the window at its place again, wherever the window system has moved it meanwhile.
+    void putBack();
+    void placeByAnchor();
+    void returnKeyboard();
     QSize pixelSize() const;
     void runResize();
     bool previewKey(QKeyEvent* e, bool down);
@@ -93,6 +112,11 @@ private:
     std::vector<QSize> pending_;         // sizes asked of the window system, not yet confirmed
     std::vector<QPoint> pendingPlaces_;  // places asked of it, not yet confirmed
     bool staleQtPlace_ = false;          // a late answer left Qt's idea of the place behind the last asked
+    enum class Anchor { None, Centre, Bottom };
+    Anchor anchor_ = Anchor::None;
+    float anchorBottom_ = 0;
+    bool anchoring_ = false;
+    QMargins frame_;                     // the frame last seen, in pixels
     QEventLoop* loop_ = nullptr;
 };
 

@@ -15,7 +15,7 @@ program=(g++ cmake ninja-build qt6-base-dev qt6-multimedia-dev qt6-translations-
 # The tests: GoogleTest and Google Benchmark; the e2e scripts' keys and pointer (xdotool), window
 # properties (xprop), close-box sender (Xlib headers) and screenshots (ImageMagick); ccache keeps
 # the second build and a fresh clone's quick.
-tests=(libgtest-dev libgmock-dev libbenchmark-dev xdotool x11-utils libx11-dev imagemagick ccache)
+tests=(libgtest-dev libgmock-dev libbenchmark-dev xdotool x11-utils x11-xserver-utils openbox libx11-dev imagemagick ccache)
 if [ "${1:-}" = program ]; then
   install_missing "${program[@]}"
 else

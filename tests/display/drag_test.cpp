@@ -186,6 +186,32 @@ TEST_F(Drag, FarPositionsAndTheGrabKeptBetweenDrags) {
     EXPECT_FLOAT_EQ(board->grabx, 45);
 }
 
+// A window manager pulled the board off its place (its monitor was not there): a click keeps
+// the operator's place, and a drag takes the board from where it is shown, under the pointer.
+TEST_F(Drag, APulledBoardKeepsItsPlaceAndIsDraggedFromWhereItStands) {
+    for (const auto& s : kSources) {
+        SCOPED_TRACE(s.what);
+        place(30300, 750, 11520, 6720);
+        board->show();
+        static_cast<QWidget*>(board.get())->move(1000, 50);  // the window manager's pull
+        ASSERT_EQ(board->pos(), QPoint(1000, 50));
+        link.saved.clear();  // the first show's layout saves
+        QWidget* w = s.get(*board);
+        press(w, 90, 60);
+        release(w, 90, 60);
+        EXPECT_EQ(geometry(), (SavedGeometry{30300, 750, 11520, 6720}));
+        if (s.releaseSaves) {
+            EXPECT_EQ(link.saved, (std::vector<SavedGeometry>{{30300, 750, 11520, 6720}}));
+        }
+        press(w, 90, 60);
+        moveTo(w, 90 + 150, 60 + 30);
+        EXPECT_EQ(geometry(), (SavedGeometry{1000 * 15 + 150, 50 * 15 + 30, 11520, 6720}));
+        EXPECT_EQ(board->pos(), QPoint(1010, 52));
+        board->frsetDialog().closeDialog();
+        flushDeletes();
+    }
+}
+
 TEST_F(Drag, NeverResizesNorLaysOut) {
     board->nowtimelab->setCaption(QStringLiteral("2016/3/5 14:07:09"));  // a pass would fit it anew
     const float size = board->nowtimelab->fontSize();

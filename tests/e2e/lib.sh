@@ -169,3 +169,86 @@ keep_shot() {
     import -window root "$E2E_SHOTS/$1.png" 2>/dev/null || true
   fi
 }
+
+# --- Monitors and a window manager. ---
+# monitors SPEC...: the screen's RandR monitors, each NAME=WxH+X+Y; a leading * marks the
+# primary. A monitor not named goes; a named one comes or moves, one that stays as it is sees
+# no change. The screen must be as large as the desktop (E2E_SCREEN), and the X server must not
+# reset (in_x.sh starts it so).
+monitors() {
+  local m name geo w h x y have spec
+  have=$(xrandr --listmonitors | sed -n 's/^ *[0-9]*: [+*]*\([^ ]*\) \([^ ]*\).*/\1 \2/p')
+  while read -r name geo; do
+    [ -n "$name" ] || continue
+    printf '%s\n' "$@" | sed 's/^\*//; s/=.*//' | grep -qx "$name" || xrandr --delmonitor "$name" >/dev/null 2>&1 || true
+  done <<<"$have"
+  local output=screen
+  for m in "$@"; do
+    name="${m%%=*}" geo="${m#*=}"
+    read -r w h x y < <(sed 's/[x+]/ /g' <<<"$geo")
+    # about 96 dpi: the size in millimetres goes with the pixels
+    spec="$w/$((w * 254 / 960))x$h/$((h * 254 / 960))+$x+$y"
+    grep -qx "${name#\*} $spec" <<<"$have" || xrandr --setmonitor "$name" "$spec" "$output" >/dev/null
+    output=none
+  done
+}
+# A window manager: openbox, which frames windows and pulls them onto a monitor.
+wm_running() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
+start_wm() {
+  command -v openbox >/dev/null || { echo "SKIP: no window manager (openbox) installed"; exit 77; }
+  openbox --sm-disable >>"$work/wm.log" 2>&1 &
+  eventually wm_running || fail "the window manager did not start"
+}
+# x y width height of a window's client area on the screen (under a window manager too, where
+# xdotool's geometry is the frame's).
+client_rect() {
+  xwininfo -id "$1" | awk '/Absolute upper-left X/ {x=$NF} /Absolute upper-left Y/ {y=$NF}
+                           /^ *Width:/ {w=$NF} /^ *Height:/ {h=$NF} END {print x, y, w, h}'
+}
+# left right top bottom of the frame a window manager drew around a window: 0 0 0 0 without one.
+frame_extents() {
+  local e
+  e=$(xprop -id "$1" _NET_FRAME_EXTENTS 2>/dev/null | sed -n 's/.*= *//p' | tr -d ',')
+  echo "${e:-0 0 0 0}"
+}
+# x y width height of a window with its frame.
+outer_rect() {
+  local x y w h l r t b
+  read -r x y w h < <(client_rect "$1")
+  read -r l r t b < <(frame_extents "$1")
+  echo "$((x - l)) $((y - t)) $((w + l + r)) $((h + t + b))"
+}
+outer_rect_is() { [ "$(outer_rect "$1")" = "$2" ]; }
+client_at() { local x y; read -r x y _ _ < <(client_rect "$1"); [ "$x $y" = "$2" ]; }
+# The window that has the keyboard.
+has_keyboard() { [ "$(xdotool getwindowfocus 2>/dev/null)" = "$1" ]; }
+# send_close WINDOW: what the close box of a window manager sends, WM_DELETE_WINDOW (built on
+# first use).
+send_close() {
+  if [ ! -x "$work/close" ]; then
+    cat >"$work/close.c" <<'EOF'
+#include <X11/Xlib.h>
+#include <stdlib.h>
+int main(int argc, char** argv) {
+    if (argc < 2) return 2;
+    Display* d = XOpenDisplay(NULL);
+    if (!d) return 1;
+    Window w = (Window)strtoul(argv[1], NULL, 0);
+    XEvent e = {0};
+    e.xclient.type = ClientMessage;
+    e.xclient.window = w;
+    e.xclient.message_type = XInternAtom(d, "WM_PROTOCOLS", False);
+    e.xclient.format = 32;
+    e.xclient.data.l[0] = (long)XInternAtom(d, "WM_DELETE_WINDOW", False);
+    e.xclient.data.l[1] = CurrentTime;
+    XSendEvent(d, w, False, NoEventMask, &e);
+    XCloseDisplay(d);
+    return 0;
+}
+EOF
+    local cc
+    cc=$(command -v cc || command -v gcc || true)
+    if [ -n "$cc" ]; then "$cc" -o "$work/close" "$work/close.c" -lX11; else g++ -x c -o "$work/close" "$work/close.c" -lX11; fi
+  fi
+  "$work/close" "$1"
+}

@@ -3,30 +3,6 @@
 # on the real program in a virtual X server.
 set -euo pipefail
 source "$(dirname "$0")/lib.sh" "$@"
-# What the close box of a window manager sends: WM_DELETE_WINDOW. Xvfb runs no window manager.
-cat > "$work/close.c" <<'EOF'
-#include <X11/Xlib.h>
-#include <stdlib.h>
-int main(int argc, char** argv) {
-    if (argc < 2) return 2;
-    Display* d = XOpenDisplay(NULL);
-    if (!d) return 1;
-    Window w = (Window)strtoul(argv[1], NULL, 0);
-    XEvent e = {0};
-    e.xclient.type = ClientMessage;
-    e.xclient.window = w;
-    e.xclient.message_type = XInternAtom(d, "WM_PROTOCOLS", False);
-    e.xclient.format = 32;
-    e.xclient.data.l[0] = (long)XInternAtom(d, "WM_DELETE_WINDOW", False);
-    e.xclient.data.l[1] = CurrentTime;
-    XSendEvent(d, w, False, NoEventMask, &e);
-    XCloseDisplay(d);
-    return 0;
-}
-EOF
-cc=$(command -v cc || command -v gcc || true)
-if [ -n "$cc" ]; then "$cc" -o "$work/close" "$work/close.c" -lX11; else g++ -x c -o "$work/close" "$work/close.c" -lX11; fi
-
 # Pixels of the panel's yellow inside the console window.
 yellow() {
   screen_shot
@@ -41,7 +17,7 @@ panel_hidden() { seen=$(yellow); [ "$seen" -lt $((base + 1000)) ]; }
 steady() { local a; a=$(yellow); seen=$(yellow); [ "$a" = "$seen" ]; }
 # A click at a point of the console given in twips (15 to the pixel here).
 click() { click_point $((X + $1 / 15)) $((Y + $2 / 15)); }
-close_box() { "$work/close" "$console"; }
+close_box() { send_close "$console"; }
 # Panel buttons and the export button, centres in twips of the console.
 ok_button="3202 2692"
 cancel_button="4432 2692"

@@ -255,17 +255,27 @@ TEST(WindowSize, LateAnswersToTheProgramsSizesAreNotTakenForNewOnes) {
 
 // Places of a frameless window: the window system's own, and late answers to the program's
 // (a window manager confirms each place asked, the older ones after newer ones were asked).
-TEST(WindowPlace, PlaceFromTheWindowSystemIsTaken) {
+// A place the window system gives on its own (a window manager pulling the window onto a
+// monitor) is where the window is shown, never the program's place for it.
+TEST(WindowPlace, APlaceOfTheWindowSystemsOwnLeavesTheProgramsPlace) {
     TestEnv env;
     Window w;
     w.setBorder(Border::None);
-    w.moveTwips(150, 300, 6000, 4500);
+    w.moveTwips(30300, 750, 6000, 4500);
     w.show();
-    QMoveEvent given(QPoint(40, 70), w.pos());
-    QApplication::sendEvent(&w, &given);
-    EXPECT_FLOAT_EQ(w.left(), 40 * twipsPerPixelX());
-    EXPECT_FLOAT_EQ(w.top(), 70 * twipsPerPixelY());
+    const float tx = twipsPerPixelX(), ty = twipsPerPixelY();
+    EXPECT_FLOAT_EQ(w.shownLeft(), 30300);
+    static_cast<QWidget&>(w).move(40, 70);  // as the window system moves it, past the program
+    ASSERT_EQ(w.pos(), QPoint(40, 70));
+    EXPECT_FLOAT_EQ(w.left(), 30300);
+    EXPECT_FLOAT_EQ(w.top(), 750);
     EXPECT_FLOAT_EQ(w.width(), 6000);
+    EXPECT_FLOAT_EQ(w.shownLeft(), 40 * tx);
+    EXPECT_FLOAT_EQ(w.shownTop(), 70 * ty);
+    // The program's own move takes it wherever asked, its old place included.
+    w.moveTwips(30300, 750);
+    EXPECT_EQ(w.pos(), QPoint(2020, 50));
+    EXPECT_FLOAT_EQ(w.shownLeft(), 30300);
 }
 
 TEST(WindowPlace, LateAnswersToTheProgramsPlacesAreNotTakenForNewOnes) {
@@ -289,9 +299,9 @@ TEST(WindowPlace, LateAnswersToTheProgramsPlacesAreNotTakenForNewOnes) {
     answer(QPoint(300, 200));
     EXPECT_FLOAT_EQ(w.left(), 300 * tx);
     EXPECT_FLOAT_EQ(w.top(), 200 * ty);
-    answer(QPoint(100, 100));  // now a place of its own
-    EXPECT_FLOAT_EQ(w.left(), 100 * tx);
-    EXPECT_FLOAT_EQ(w.top(), 100 * ty);
+    answer(QPoint(100, 100));  // now a place of the window system's own: the program's stays
+    EXPECT_FLOAT_EQ(w.left(), 300 * tx);
+    EXPECT_FLOAT_EQ(w.top(), 200 * ty);
 }
 
 // One mapping of mouse buttons for windows and controls: the middle button included.
