@@ -8,11 +8,7 @@
 # was, or read and saved again), or set aside under another name byte for byte.
 set -euo pipefail
 source "$(dirname "$0")/lib.sh" "$@"
-shim="${FAILREAD:-}"
-if [ -z "$shim" ] || [ ! -f "$shim" ]; then
-  echo "SKIP: no read-failing library (FAILREAD=$shim)"
-  exit 77
-fi
+need_library FAILREAD read-failing
 file=data/config.db
 settings=data/system.db
 team="config/篮球社团A队.ini"
