@@ -5,28 +5,23 @@
 #include <QRandomGenerator>
 
 #include <cerrno>
-#include <memory>
-#include <mutex>
+#include <cstring>
 #include <utility>
 
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "common/hook.h"
+
 namespace common {
 
 namespace {
 
-std::mutex g_hookMutex;
-std::shared_ptr<const std::function<void(const QString&)>> g_hook;
+Hook<void(const QString&)> g_syncHook;
 
 void beforeSync(const QString& path) {
-    std::shared_ptr<const std::function<void(const QString&)>> hook;
-    {
-        std::lock_guard lock(g_hookMutex);
-        hook = g_hook;
-    }
-    if (hook) (*hook)(path);
+    if (const auto hook = g_syncHook.get()) (*hook)(path);
 }
 
 // A link is followed to the file it names, so the link stays and its file is replaced.
@@ -36,12 +31,16 @@ QString finalPath(const QString& path) {
     return info.isSymLink() ? path : info.filePath();
 }
 
+// A temporary file's name: the target's, a dot and this many of these characters.
+constexpr char kChars[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+constexpr int kSuffix = 6;
+
 // A new, empty file beside `target`, created by us alone (O_EXCL); its descriptor, or -1.
 int createTemporary(const QByteArray& target, mode_t mode, QByteArray& name) {
-    static constexpr char kChars[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
     for (int attempt = 0; attempt < 100; ++attempt) {
         name = target + '.';
-        for (int i = 0; i < 6; ++i) name += kChars[QRandomGenerator::global()->bounded(int(sizeof kChars) - 1)];
+        for (int i = 0; i < kSuffix; ++i)
+            name += kChars[QRandomGenerator::global()->bounded(int(sizeof kChars) - 1)];
         int fd;
         do {
             fd = ::open(name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
@@ -101,10 +100,17 @@ void syncFolder(const QByteArray& target) {
 
 }  // namespace
 
-void setSyncHook(std::function<void(const QString& path)> hook) {
-    std::lock_guard lock(g_hookMutex);
-    g_hook = hook ? std::make_shared<const std::function<void(const QString&)>>(std::move(hook)) : nullptr;
+QString temporaryTarget(const QString& fileName) {
+    const qsizetype dot = fileName.size() - kSuffix - 1;
+    if (dot < 1 || fileName[dot] != u'.') return {};
+    for (qsizetype i = dot + 1; i < fileName.size(); ++i) {
+        const QChar c = fileName[i];
+        if (c.unicode() == 0 || c.unicode() > 127 || !std::strchr(kChars, char(c.unicode()))) return {};
+    }
+    return fileName.left(dot);
 }
+
+void setSyncHook(std::function<void(const QString& path)> hook) { g_syncHook.set(std::move(hook)); }
 
 bool writeFileAtomic(const QString& path, const QByteArray& data) {
     const QString file = finalPath(path);

@@ -17,6 +17,10 @@ namespace common {
 // The folder must exist.
 bool writeFileAtomic(const QString& path, const QByteArray& data);
 
+// The name of the file that a temporary file of writeFileAtomic stands for, from the
+// temporary's file name (no folder); empty for any other name.
+QString temporaryTarget(const QString& fileName);
+
 // For tests and benchmarks, a stand-in for a slow disk: runs on the writing
 // thread once the data is written, right before it is synced and renamed into
 // place, with the target path. An empty hook removes it.

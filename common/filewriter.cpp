@@ -1,6 +1,7 @@
 #include "common/filewriter.h"
 
-#include <QFile>
+#include <QDir>
+#include <QFileInfo>
 #include <QObject>
 
 #include <algorithm>
@@ -53,13 +54,28 @@ struct FileWriter::State {
     bool stopped = false;  // the thread has returned
     // A bounded wait ran out and no write has finished since.
     bool unanswered = false;
+    std::set<QString> leftAlone;  // absolute paths
 };
+
+namespace {
+
+// One spelling of a path, whichever way a caller builds it.
+QString key(const QString& path) { return QDir::cleanPath(QFileInfo(path).absoluteFilePath()); }
+
+}  // namespace
 
 std::shared_ptr<FileWriter::State::Outcome> FileWriter::State::enqueue(const QString& path, QByteArray data,
                                                                        std::shared_ptr<Answer> answer) {
     std::shared_ptr<Outcome> outcome;
+    const QString k = key(path);
     {
         std::lock_guard lock(mutex);
+        if (leftAlone.count(k)) {
+            outcome = std::make_shared<Outcome>();
+            if (answer) outcome->answers.push_back(std::move(answer));
+            finish(*outcome, false);
+            return outcome;
+        }
         for (Job& job : waiting) {
             if (job.path == path) {
                 job.data = std::move(data);
@@ -209,11 +225,25 @@ bool FileWriter::holds(const QString& path) const {
     return false;
 }
 
-QByteArray readStoredFile(const QString& path, std::chrono::milliseconds timeout) {
-    if (timeout.count() > 0) fileWriter().waitFor(path, timeout);
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly)) return {};
-    return f.readAll();
+void FileWriter::leaveAlone(const QString& path) {
+    const QString k = key(path);
+    std::lock_guard lock(state_->mutex);
+    state_->leftAlone.insert(k);
+    // One still waiting is withdrawn; one the disk holds already may still land.
+    auto& waiting = state_->waiting;
+    for (auto job = waiting.begin(); job != waiting.end();) {
+        if (key(job->path) != k) {
+            ++job;
+            continue;
+        }
+        state_->finish(*job->outcome, false);
+        job = waiting.erase(job);
+    }
+}
+
+bool FileWriter::leftAlone(const QString& path) const {
+    std::lock_guard lock(state_->mutex);
+    return state_->leftAlone.count(key(path)) > 0;
 }
 
 FileWriter& fileWriter() {

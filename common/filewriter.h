@@ -6,6 +6,7 @@
 #include <chrono>
 #include <functional>
 #include <memory>
+#include <set>
 #include <thread>
 
 class QObject;
@@ -56,6 +57,12 @@ public:
     // True while a snapshot of `path` waits or is being written.
     bool holds(const QString& path) const;
 
+    // From now on, nothing is written to `path`: a snapshot of it handed over later fails at
+    // once, as a write the disk refused would. For a file whose bytes could not be read and
+    // must not be replaced unread.
+    void leaveAlone(const QString& path);
+    bool leftAlone(const QString& path) const;
+
 private:
     bool waitPending(const QString* path, std::chrono::milliseconds timeout);
     struct State;  // shared with the thread, which may outlive the writer
@@ -66,10 +73,5 @@ private:
 // The program's writer: every stored file goes through it. It lives until the program ends
 // and writes what it holds before then, as far as the disk answers.
 FileWriter& fileWriter();
-
-// Reads a stored file back: waits, for up to `timeout` (not at all for zero), until the writer
-// holds no snapshot of it, then returns the bytes the disk holds (empty when it cannot be read).
-// After a wait that ran out, what the disk holds is the old file or the new one.
-QByteArray readStoredFile(const QString& path, std::chrono::milliseconds timeout);
 
 }  // namespace common

@@ -261,6 +261,8 @@ private:
     void buildKeyPage();
     void buildHotkeys();
     void loadSettings();
+    // The temporary files of saves cut short in an earlier run.
+    void removeLeftovers();
     void buildMenu();
 };
 

@@ -1,16 +1,18 @@
 // Stored state: the match-state file, the team roster files the autosave creates, and the
-// settings file. A step that fails is skipped quietly; every file is replaced atomically, so a
-// crash at any moment leaves the old or the new file. The files are built here and written by
-// the writer thread, so a slow disk never holds up the clock.
+// settings file. A step that fails is skipped quietly, but a file that could not be read is
+// never replaced unread. Every file is replaced atomically, so a crash at any moment leaves the
+// old or the new file. The files are built here and written by the writer thread, so a slow
+// disk never holds up the clock.
 #include <QDate>
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 
 #include "Fr1.h"
 #include "teams/rosterfile.h"
 #include "common/filewriter.h"
+#include "common/storedfile.h"
 #include "console/matchfile.h"
+#include "console/report.h"
 #include "console/settingsfile.h"
 #include "platform/screen.h"
 
@@ -33,22 +35,24 @@ void Fr1::alldataload() {
     // The files are read as the last writes handed over left them, as far as the disk answers.
     writer.flush(common::kWriterPatience);
     for (const char* folder : {"sound", "config", "data"}) makeFolder(QString::fromLatin1(folder));
+    // Before the first save of this run, and after the instance lock: no running copy's save
+    // is cut short.
+    removeLeftovers();
 
     const QString config = dataPath(QStringLiteral("data/config.db"));
-    QByteArray stored;
-    if (QFileInfo::exists(config)) {
-        stored = common::readStoredFile(config, std::chrono::milliseconds::zero());  // flushed above
-    } else {
+    // A file that could not be read is not replaced by the defaults: nothing of it is applied.
+    common::StoredFile stored = common::readStoredFile(config, std::chrono::milliseconds::zero());  // flushed above
+    if (stored.state == common::StoredFile::State::missing) {
         const QByteArray defaults = matchfile::defaultMatchFileBytes(QDate::currentDate().year(), m.delalltime);
         writer.put(config, defaults);
         // A disk that does not answer in time: the defaults are read as they are being stored.
         // A write that failed in time leaves nothing to read, as before.
-        stored = writer.waitFor(config, common::kWriterPatience)
-                     ? common::readStoredFile(config, std::chrono::milliseconds::zero())
-                     : defaults;
+        stored.bytes = writer.waitFor(config, common::kWriterPatience)
+                           ? common::readStoredFile(config, std::chrono::milliseconds::zero()).bytes
+                           : defaults;
     }
 
-    for (const matchfile::Value& v : matchfile::readMatchFile(stored)) {
+    for (const matchfile::Value& v : matchfile::readMatchFile(stored.bytes)) {
         matchfile::apply(v, m, sun);
         if (v.key != matchfile::Key::sun) continue;
         const QString period = periodText(sun);
@@ -58,6 +62,13 @@ void Fr1::alldataload() {
     }
 
     loadSettings();
+}
+
+void Fr1::removeLeftovers() {
+    common::removeLeftoverTemporaries(dataPath(QStringLiteral("data")), [](const QString& name) {
+        return name == QStringLiteral("config.db") || name == QStringLiteral("system.db") || report::isFileName(name);
+    });
+    common::removeLeftoverTemporaries(teams::rosterFolder(), teams::isRosterFileName);
 }
 
 void Fr1::alldatasave() {
@@ -94,13 +105,13 @@ void Fr1::systemset() {
 
 void Fr1::loadSettings() {
     const QString path = dataPath(QStringLiteral("data/system.db"));
+    const common::StoredFile stored = common::readStoredFile(path, std::chrono::milliseconds::zero());
     // An empty file and no file read alike: the disk is not waited for.
-    if (!QFileInfo::exists(path)) common::fileWriter().put(path, QByteArray());
+    if (stored.state == common::StoredFile::State::missing) common::fileWriter().put(path, QByteArray());
 
     settingsReading = true;
     using settingsfile::Key;
-    for (const settingsfile::Value& v :
-         settingsfile::readSettingsFile(common::readStoredFile(path, std::chrono::milliseconds::zero()))) {
+    for (const settingsfile::Value& v : settingsfile::readSettingsFile(stored.bytes)) {
         platform::CheckBox* box = nullptr;
         switch (v.key) {
             case Key::left: board().setLeft(float(v.number)); continue;

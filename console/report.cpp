@@ -1,6 +1,8 @@
 // Match report: built from the match state, written under data/, offered for opening.
 #include "console/report.h"
 
+#include <QRegularExpression>
+
 #include <cstdlib>
 
 #include "Fr1.h"
@@ -65,6 +67,11 @@ QString fileName(const matchstate& m, const QDate& day) {
     return QStringLiteral("/data/%1 VS %2-(%3-%4-%5).txt")
         .arg(m.ballname1, m.ballname2, QString::number(day.year()), QString::number(day.month()),
              QString::number(day.day()));
+}
+
+bool isFileName(const QString& name) {
+    static const QRegularExpression form(QStringLiteral(R"(^.* VS .*-\(\d+-\d+-\d+\)\.txt$)"));
+    return form.match(name).hasMatch();
 }
 
 QByteArray text(const matchstate& m) {

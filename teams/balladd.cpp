@@ -6,6 +6,7 @@
 
 #include "common/blanks.h"
 #include "common/filewriter.h"
+#include "common/storedfile.h"
 #include "platform/screen.h"
 #include "platform/services.h"
 #include "teams/boxes.h"
@@ -172,8 +173,8 @@ bool balladd::datasave() {
 }
 
 void balladd::readInto(const QString& path) {
-    const RosterFileData d =
-        readRosterFile(common::readStoredFile(path, common::kWriterPatience));  // a missing file reads empty
+    // A missing file reads empty; one that cannot be read as well, and it is never saved over unread.
+    const RosterFileData d = readRosterFile(common::readStoredFile(path, common::kWriterPatience).bytes);
     if (d.name) T1->setText(*d.name);
     if (d.coach) T2->setText(*d.coach);
     for (int r = 0; r < int(d.rows.size()) && r < 12; ++r) {
@@ -342,7 +343,8 @@ void balladd::savebutton_Click() {
         // A rename leaves no file under the old name; never one outside the library.
         const QString oldPath = rosterFilePath(oldname);
         const QString newPath = rosterFilePath(name);
-        if (!oldPath.isEmpty() && QFileInfo::exists(oldPath) &&
+        // A file that could not be read and stays in place keeps its bytes.
+        if (!oldPath.isEmpty() && QFileInfo::exists(oldPath) && !common::fileWriter().leftAlone(oldPath) &&
             QFileInfo(oldPath).canonicalFilePath() != QFileInfo(newPath).canonicalFilePath()) {
             QFile::remove(oldPath);
             File1->refresh();

@@ -1,7 +1,6 @@
 #include "teams/rosterfile.h"
 
 #include <QDir>
-#include <QFileInfo>
 
 #include "common/blanks.h"
 #include "common/filewriter.h"
@@ -9,6 +8,7 @@
 #include "common/filename.h"
 #include "common/keyvalue.h"
 #include "common/roster.h"
+#include "common/storedfile.h"
 #include "platform/screen.h"
 
 namespace teams {
@@ -58,6 +58,12 @@ bool isFileSafeTeamName(const QString& name) {
     return !n.isEmpty() && common::fileNameAllowed(n);
 }
 
+bool isRosterFileName(const QString& fileName) {
+    if (!fileName.endsWith(QStringLiteral(".ini"))) return false;
+    const QString team = fileName.chopped(4);
+    return isFileSafeTeamName(team) && team == common::trimBlanks(team);
+}
+
 QString rosterFolder() { return platform::programDir() + QStringLiteral("/config"); }
 
 QString rosterFilePath(const QString& teamName) {
@@ -81,7 +87,7 @@ bool createRosterFileIfMissing(const QString& teamName, const QString& coach, co
     // A file still with the writer counts as existing. Asked first: once it is no longer held,
     // it is on the disk.
     common::FileWriter& writer = common::fileWriter();
-    if (writer.holds(path) || QFileInfo::exists(path)) return false;
+    if (writer.holds(path) || !common::storedFileMissing(path)) return false;
     if (!QDir().mkpath(rosterFolder())) return false;
     writer.put(path, rosterFileBytes(teamName, coach, rosterPlayers(no, name, points, fouls)));
     return true;

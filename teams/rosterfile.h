@@ -45,6 +45,9 @@ std::vector<RosterPlayer> rosterPlayers(const std::array<QString, 12>& no, const
 // control character, and not "." or "..". Any other name would leave the library folder or fail on the desktop.
 bool isFileSafeTeamName(const QString& name);
 
+// Whether a file name (no folder) is one that rosterFilePath gives for some team.
+bool isRosterFileName(const QString& fileName);
+
 // The library folder "config" under the program folder.
 QString rosterFolder();
 // "config/" + the trimmed name + ".ini" under the program folder; empty for a name that
@@ -59,7 +62,7 @@ bool writeRosterFile(const QString& teamName, const QByteArray& bytes);
 
 // What the autosave does for a side: for a non-empty team name whose file does not exist yet,
 // hands the file built from the side's slots to the writer and returns at once. An existing
-// file is never touched. True when a file was handed over.
+// file is never touched, nor one the disk cannot say is missing. True when a file was handed over.
 bool createRosterFileIfMissing(const QString& teamName, const QString& coach, const std::array<QString, 12>& no,
                                const std::array<QString, 12>& name, const std::array<qint16, 12>& points,
                                const std::array<qint16, 12>& fouls);

@@ -1,5 +1,6 @@
 #include "common/keyvalue.h"
 #include "common/filewriter.h"
+#include "common/storedfile.h"
 
 #include "common/codepage.h"
 
@@ -112,9 +113,9 @@ TEST(StoredFile, FileThatCannotBeOpenedReadsEmpty) {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
     EXPECT_TRUE(
-        KeyValueReader(common::readStoredFile(dir.filePath("missing.db"), std::chrono::seconds(30))).items().isEmpty());
+        KeyValueReader(common::readStoredFile(dir.filePath("missing.db"), std::chrono::seconds(30)).bytes).items().isEmpty());
     EXPECT_TRUE(
-        KeyValueReader(common::readStoredFile(dir.path(), std::chrono::seconds(30))).items().isEmpty());  // a folder
+        KeyValueReader(common::readStoredFile(dir.path(), std::chrono::seconds(30)).bytes).items().isEmpty());  // a folder
 }
 
 TEST(KeyValueWriter, WritesCrLfLinesInGb18030) {
@@ -196,7 +197,7 @@ TEST(KeyValueWriter, WrittenFileReadsBack) {
     common::fileWriter().put(path, w.bytes());
 
     // Read back as the writer leaves it, without waiting for it first.
-    const QByteArray stored = common::readStoredFile(path, std::chrono::seconds(30));
+    const QByteArray stored = common::readStoredFile(path, std::chrono::seconds(30)).bytes;
     EXPECT_EQ(stored, w.bytes());
     const auto m = KeyValueReader(stored).match({"ballname2=", "numa1="});
     EXPECT_EQ(m[0], QStringList{QStringLiteral(u"篮球社团B队")});

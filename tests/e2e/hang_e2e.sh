@@ -5,11 +5,7 @@
 # within a few seconds, with exit code 0.
 set -euo pipefail
 source "$(dirname "$0")/lib.sh" "$@"
-shim="${HANGSYNC:-}"
-if [ -z "$shim" ] || [ ! -f "$shim" ]; then
-  echo "SKIP: no sync-holding library (HANGSYNC=$shim)"
-  exit 77
-fi
+need_library HANGSYNC sync-holding
 now_ms() { echo $(($(date +%s%N) / 1000000)); }
 held="$work/held"
 ended() { ! kill -0 "$pid" 2>/dev/null; }

@@ -38,6 +38,16 @@ fail() {
   exit 1
 }
 
+# The library a script preloads into the program, named by the variable $1 that the tests'
+# build sets, into $shim; the script is skipped (77) where there is none. $2 says what it does.
+need_library() {
+  shim="${!1:-}"
+  if [ -z "$shim" ] || [ ! -f "$shim" ]; then
+    echo "SKIP: no $2 library ($1=$shim)"
+    exit 77
+  fi
+}
+
 # --- Waiting for a state. ---
 # Every wait ends on the state it waits for. Its limit is one that only a fault exceeds, however
 # loaded or small the machine: a window, a drawing or an answer to an input that has not come in

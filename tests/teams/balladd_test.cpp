@@ -3,6 +3,9 @@
 #include <QListWidget>
 #include <QTest>
 
+#include <cerrno>
+
+#include "common/storedfile.h"
 #include "support/casename.h"
 #include "support/typing.h"
 #include "teamstest.h"
@@ -720,6 +723,68 @@ TEST_F(TeamManager, ListsOnlyTheFilesThePickCanOpen) {
         EXPECT_EQ(d.lab1[4]->caption(), QStringLiteral("      共：2 队"));
         d.cancelcommd->click();
     });
+}
+
+// ---- a team file that cannot be read ----
+
+// Reading the red team's file fails with EIO for the whole run; setting it aside fails as well
+// when `renameFails`.
+class UnreadableTeam : public TeamManager {
+protected:
+    void failRed(bool renameFails) {
+        const auto red = [](const QString& p) { return QFileInfo(p).fileName() == kRed + ".ini" ? EIO : 0; };
+        common::setReadFault(red);
+        if (renameFails) common::setSetAsideFault(red);
+    }
+    ~UnreadableTeam() override {
+        common::setReadFault({});
+        common::setSetAsideFault({});
+    }
+    QStringList setAside() const { return QDir(env.path("config")).entryList({kRed + ".ini.unread-*"}); }
+};
+
+// The file stays in place: no save writes over it, no rename removes it; other teams save.
+TEST_F(UnreadableTeam, FileLeftInPlaceIsNeverSavedOverNorRemoved) {
+    library();
+    const QByteArray red = readFile(teamFile(kRed));
+    failRed(true);
+    manager(1, [&](balladd& d) {
+        d.File1->setListIndex(fileRow(d, kRed + ".ini"));
+        EXPECT_TRUE(column(d.Tex, 3).join("").isEmpty());  // nothing read
+        // Edited under its name: the save fails, as one the disk refuses.
+        d.T1->setText(kRed);
+        d.setbutton->click();
+        EXPECT_EQ(d.oldname, kRed);
+        d.Tex[0]->setText(QStringLiteral("新"));
+        d.savebutton->click();
+        EXPECT_EQ(texts(), QStringList({QStringLiteral("球队信息保存失败！")}));
+        // Renamed from its name: the new file is written, the old one stays.
+        d.T1->setText(QStringLiteral("火队"));
+        d.savebutton->click();
+        EXPECT_EQ(texts().back(), QStringLiteral("球队信息保存成功！"));
+        d.cancelcommd->click();
+    });
+    EXPECT_EQ(readFile(teamFile(kRed)), red);
+    EXPECT_TRUE(hasTeam(QStringLiteral("火队")));
+    EXPECT_TRUE(setAside().isEmpty());
+}
+
+// Set aside, the bytes stay beside the library and the name is free for a new save.
+TEST_F(UnreadableTeam, FileSetAsideKeepsItsBytesAndFreesTheName) {
+    library();
+    const QByteArray red = readFile(teamFile(kRed));
+    failRed(false);
+    manager(1, [&](balladd& d) {
+        d.File1->setListIndex(fileRow(d, kRed + ".ini"));
+        d.updata->click();
+        EXPECT_EQ(fileRow(d, kRed + ".ini"), -1);
+        addTeam(d, kRed, "", {{"1", "a"}});
+        EXPECT_EQ(texts().back(), QStringLiteral("球队信息保存成功！"));
+        d.cancelcommd->click();
+    });
+    ASSERT_EQ(setAside().size(), 1);
+    EXPECT_EQ(readFile(env.path("config/" + setAside()[0])), red);
+    EXPECT_TRUE(readTeam(kRed).contains(QStringLiteral("AB=1|a|0|0")));
 }
 
 }  // namespace
