@@ -301,7 +301,8 @@ TEST_P(UnderlinedInk, UnderlineOnWholeRowsAtAnySize) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Faces, UnderlinedInk,
-                         ::testing::Values(InkCase{"黑体", true, "2026 城市篮球联赛"}, InkCase{"宋体", false, "主裁判:张裁判"},
+                         ::testing::Values(InkCase{"黑体", true, "2026 城市篮球联赛"},
+                                           InkCase{"宋体", false, "主裁判:张裁判"},
                                            InkCase{"DS-Digital", true, "12:00"}),
                          inkCaseName);
 
