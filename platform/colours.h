@@ -19,5 +19,6 @@ inline constexpr QColor DarkGrey(0x40, 0x40, 0x40);
 inline constexpr QColor FrameGreen(0x00, 0x80, 0x00);   // captions of the score frames
 inline constexpr QColor DigitGreen(0x00, 0xC0, 0x00);   // the clock-setting dialog's digits
 inline constexpr QColor ConsoleBack(0xDF, 0xED, 0xF7);  // the console and the clock-setting dialog
+inline constexpr QColor GrayText(0x6D, 0x6D, 0x6D);     // the desktop's text of a disabled control
 
 }  // namespace platform::colour

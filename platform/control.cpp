@@ -4,6 +4,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include "colours.h"
 #include "input.h"
 
 namespace platform {
@@ -16,9 +17,24 @@ void Control::applyGeometry() {
 }
 
 void Control::setEnabled(bool on) {
+    const bool change = on != enabled_;
     enabled_ = on;
     self_->setEnabled(on);
     self_->update();
+    if (!change) return;
+    // Whether it takes input shows on it and on every control it holds.
+    lookChanged();
+    for (QWidget* w : self_->findChildren<QWidget*>())
+        if (auto* c = dynamic_cast<Control*>(w)) c->lookChanged();
+}
+
+bool Control::drawnDisabled() const {
+    if (!enabled_) return true;
+    // A window held disabled for a moment (a dialog while it opens) keeps its controls' look,
+    // as the desktop the program came from draws them.
+    for (const QWidget* w = self_->parentWidget(); w && !w->isWindow(); w = w->parentWidget())
+        if (w->testAttribute(Qt::WA_ForceDisabled)) return true;
+    return false;
 }
 
 void Control::setForeColor(const QColor& c) {
@@ -62,7 +78,12 @@ void Control::lookChanged() {
 void Control::applyLook(QWidget* w) const {
     w->setFont(qtFont(font_));
     QPalette p = w->palette();
-    for (auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}) p.setColor(role, fore_);
+    const QColor disabledText = drawnDisabled() ? colour::GrayText : fore_;
+    for (auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}) {
+        p.setColor(QPalette::Active, role, fore_);
+        p.setColor(QPalette::Inactive, role, fore_);
+        p.setColor(QPalette::Disabled, role, disabledText);
+    }
     for (auto role : {QPalette::Window, QPalette::Base, QPalette::Button}) p.setColor(role, back_);
     w->setPalette(p);
 }

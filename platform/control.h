@@ -28,6 +28,8 @@ public:
     virtual void setVisible(bool v) = 0;
     bool enabled() const { return enabled_; }
     void setEnabled(bool on);
+    // Drawn as not taking input: disabled itself or held by a disabled container.
+    bool drawnDisabled() const;
 
     QColor foreColor() const { return fore_; }
     void setForeColor(const QColor& c);
@@ -57,10 +59,11 @@ public:
 
 protected:
     explicit Control(QWidget* self);
-    virtual void lookChanged();  // colours or font changed
+    virtual void lookChanged();  // colours, font or enabled state changed
     void applyGeometry() override;
     void paintBackground(QPainter& p);
-    // The widget's colours and font: fore and back colours in every role a widget paints with.
+    // The widget's colours and font: fore and back colours in every role a widget paints with,
+    // the text of a disabled control in the desktop's disabled grey.
     void applyLook(QWidget* w) const;
     // Where the widget's top-left stands from the control's place, in pixels; the mouse
     // handlers take points from the control's place.

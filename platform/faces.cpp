@@ -116,6 +116,16 @@ bool ownBold(const QFont& qf, const Font& f) {
 }
 // The widening of a synthetic bold: the strength FreeType gives it, an em over 24.
 double boldStroke(const QFont& qf) { return QFontInfo(qf).pixelSize() / 24.0; }
+// The underline of a face from its baseline: the face's thickness on whole rows (a row at
+// least, never thicker than the face's), its top where the face centres it.
+struct Underline {
+    double top;
+    int thickness;
+};
+Underline underline(const QFontMetricsF& fm) {
+    const int thickness = std::max(1, int(fm.lineWidth()));
+    return {fm.underlinePos() - thickness / 2.0, thickness};
+}
 // The regular outlines of a caption from the left end of its baseline.
 QPainterPath outlines(const QString& text, const QFont& qf) {
     QFont regular = qf;
@@ -196,8 +206,13 @@ PxLayout pixelLayout(const QString& text, const Font& font) {
             marks = glyphBoxes(text, qf);
         }
     }
-    if (font.underline && !marks.isEmpty())  // the underline runs under the whole advance
+    if (font.underline && !marks.isEmpty()) {
+        // The underline runs under the whole advance: where the face puts it, and on the whole
+        // rows it is drawn on, half a row up or down with the rounding of the baseline.
+        const Underline u = underline(fm);
         marks |= QRectF(0, fm.underlinePos() - fm.lineWidth() / 2, box.width(), fm.lineWidth() * 1.5);
+        marks |= QRectF(0, std::ceil(u.top - 1e-3) - 0.5, box.width(), u.thickness + 1.0);
+    }
     if (!marks.isEmpty()) {
         // A pixel for the antialiased rim and a glyph placed on the nearest whole pixel, and the
         // part of a synthetic bold stroke that lies outside the outline's metrics.
@@ -293,24 +308,31 @@ TextLayout layoutText(const QString& text, const Font& font) {
 }
 
 void drawCaption(QPainter& p, const QPointF& at, const QString& text, const Font& font) {
-    const QFont qf = qtFont(font);
+    QFont qf = qtFont(font);
+    qf.setUnderline(false);  // drawn below, on whole rows
     p.setFont(qf);
+    const QColor c = p.pen().color();
     if (!ownBold(qf, font)) {
         p.drawText(at, text);
-        return;
+    } else {
+        const QPainterPath path = outlines(text, qf).translated(at);
+        p.save();
+        p.setRenderHint(QPainter::Antialiasing);
+        p.fillPath(path, c);
+        p.strokePath(path, QPen(c, boldStroke(qf), Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        p.restore();
     }
-    const QColor c = p.pen().color();
-    const QPainterPath path = outlines(text, qf).translated(at);
+    if (!font.underline) return;
+    // The glyphs stand on the nearest whole pixel row; the underline keeps the face's distance
+    // from there, on whole rows, so it never blurs over two rows into the glyphs above it.
+    const QFontMetricsF fm(qf);
+    const double y = p.deviceTransform().map(at).y();
+    const Underline u = underline(fm);
+    const double top = std::ceil(std::floor(y + 0.5) + u.top - 1e-3) - y;
+    const double left = std::floor(at.x()), right = std::floor(at.x() + fm.horizontalAdvance(text));
     p.save();
-    p.setRenderHint(QPainter::Antialiasing);
-    p.fillPath(path, c);
-    p.strokePath(path, QPen(c, boldStroke(qf), Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-    if (font.underline) {
-        const QFontMetricsF fm(qf);
-        p.fillRect(
-            QRectF(at.x(), at.y() + fm.underlinePos() - fm.lineWidth() / 2, fm.horizontalAdvance(text), fm.lineWidth()),
-            c);
-    }
+    p.setRenderHint(QPainter::Antialiasing, false);
+    p.fillRect(QRectF(left, at.y() + top, right - left, u.thickness), c);
     p.restore();
 }
 

@@ -663,3 +663,98 @@ TEST(TextBox, DigitFilterHoldsAfterAnUndo) {
         EXPECT_FALSE(t.text().contains('x')) << t.text().toStdString();
     }
 }
+
+// The look of a control that takes no input: its text weaker against its back colour, the back
+// kept, for a control disabled itself and for one in a disabled container; a window held
+// disabled for a moment leaves its controls' look as it was.
+struct LookCase {
+    const char* name;
+    std::function<Control*(QWidget* parent, const QString& folder)> make;
+};
+void PrintTo(const LookCase& c, std::ostream* os) { *os << c.name; }
+
+class DisabledLook : public ::testing::TestWithParam<LookCase> {};
+
+namespace {
+QImage drawn(Control& c) { return c.widget()->grab().toImage().convertToFormat(QImage::Format_RGB32); }
+// How far a pixel's colour stands from the back colour: the largest difference of a channel.
+int contrast(QRgb px, const QColor& back) {
+    return std::max(
+        {std::abs(qRed(px) - back.red()), std::abs(qGreen(px) - back.green()), std::abs(qBlue(px) - back.blue())});
+}
+int strongest(const QImage& img, const QColor& back) {
+    int most = 0;
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = 0; x < img.width(); ++x) most = std::max(most, contrast(img.pixel(x, y), back));
+    return most;
+}
+}  // namespace
+
+TEST_P(DisabledLook, TextWeakerBackKept) {
+    TestEnv env;
+    QTemporaryDir folder;
+    writeFile(folder.path() + QStringLiteral("/篮球社团A队.ini"), "");
+    Window w;
+    Frame frame(&w);
+    frame.setGeometryTwips(0, 0, 4500, 3000);
+    Control& c = *GetParam().make(&frame, folder.path());
+    c.setGeometryTwips(150, 150, 2400, 1200);
+    w.show();
+    const QColor back = c.backColor();
+    const QImage enabled = drawn(c);
+    c.setEnabled(false);
+    const QImage disabled = drawn(c);
+    ASSERT_EQ(disabled.size(), enabled.size());
+    for (int y = 0; y < enabled.height(); ++y)
+        for (int x = 0; x < enabled.width(); ++x)
+            if (contrast(enabled.pixel(x, y), back) == 0) {
+                ASSERT_EQ(contrast(disabled.pixel(x, y), back), 0) << "back colour changed at " << x << "," << y;
+            }
+    // The text is the strongest ink a control draws.
+    EXPECT_LT(strongest(disabled, back), strongest(enabled, back) * 3 / 4);
+
+    c.setEnabled(true);
+    EXPECT_EQ(drawn(c), enabled);
+    frame.setEnabled(false);
+    EXPECT_EQ(drawn(c), disabled) << "in a disabled container";
+    frame.setEnabled(true);
+    w.QWidget::setEnabled(false);
+    EXPECT_EQ(strongest(drawn(c), back), strongest(enabled, back)) << "on a window held disabled";
+}
+
+INSTANTIATE_TEST_SUITE_P(Controls, DisabledLook,
+                         ::testing::Values(LookCase{"TextBox",
+                                                    [](QWidget* p, const QString&) -> Control* {
+                                                        return new TextBox(p, QStringLiteral("12"));
+                                                    }},
+                                           LookCase{"ComboBox",
+                                                    [](QWidget* p, const QString&) -> Control* {
+                                                        auto* b = new ComboBox(p);
+                                                        b->addItem(QStringLiteral("[第一节]"));
+                                                        b->setListIndex(0);
+                                                        return b;
+                                                    }},
+                                           LookCase{"CheckBox",
+                                                    [](QWidget* p, const QString&) -> Control* {
+                                                        auto* b = new CheckBox(p, QStringLiteral("启用24秒功能"));
+                                                        b->setValue(1);
+                                                        return b;
+                                                    }},
+                                           LookCase{"OptionButton",
+                                                    [](QWidget* p, const QString&) -> Control* {
+                                                        auto* b = new OptionButton(p, QStringLiteral("号码-得分"));
+                                                        b->setValue(true);
+                                                        return b;
+                                                    }},
+                                           LookCase{"FileList",
+                                                    [](QWidget* p, const QString& folder) -> Control* {
+                                                        auto* l = new FileList(p);
+                                                        l->setPattern(QStringLiteral("*.ini"));
+                                                        l->setPath(folder);
+                                                        return l;
+                                                    }},
+                                           LookCase{"PushButton",
+                                                    [](QWidget* p, const QString&) -> Control* {
+                                                        return new PushButton(p, QStringLiteral("保存球队"));
+                                                    }}),
+                         [](const auto& info) { return std::string(info.param.name); });

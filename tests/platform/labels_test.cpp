@@ -26,6 +26,12 @@ struct InkCase {
 };
 void PrintTo(const InkCase& c, std::ostream* os) { *os << c.face << (c.bold ? " bold " : " ") << c.caption; }
 
+std::string inkCaseName(const ::testing::TestParamInfo<InkCase>& info) {
+    const std::string f = info.param.face;
+    const std::string face = f == "黑体" ? "Hei" : f == "宋体" ? "Song" : f == "DS-Digital" ? "DSDigital" : f;
+    return face + (info.param.bold ? "Bold" : "Regular") + "_" + std::to_string(info.index);
+}
+
 class LabelInk : public ::testing::TestWithParam<InkCase> {};
 
 // Every quarter point from the smallest size the board draws, sparser above: the places of glyphs and their
@@ -78,11 +84,7 @@ INSTANTIATE_TEST_SUITE_P(
                       InkCase{"DS-Digital", true, "12:00"}, InkCase{"DS-Digital", false, "篮球社团A队"},
                       InkCase{"黑体", true, "<<"}, InkCase{"宋体", true, "2026/12/16 15:12:04"},
                       InkCase{"Tahoma", false, "Wj"}),
-    [](const auto& info) {
-        const std::string f = info.param.face;
-        const std::string face = f == "黑体" ? "Hei" : f == "宋体" ? "Song" : f == "DS-Digital" ? "DSDigital" : f;
-        return face + (info.param.bold ? "Bold" : "Regular") + "_" + std::to_string(info.index);
-    });
+    inkCaseName);
 
 // A fixed-size label in a box of its caption's extent, whichever way it aligns the caption, and
 // in a box half as wide: the caption stays whole inside it, at every size.
@@ -268,5 +270,40 @@ TEST(LabelInk, InkLiesInsideTheExtent) {
     EXPECT_TRUE(QRectF(QPointF(0, 0), t.extent).contains(t.ink));
     EXPECT_FALSE(t.ink.isEmpty());
 }
+
+// An underlined caption at every size, autosizing and in a fixed box (its baseline where the
+// line box puts it, mostly between two rows): the underline on whole rows as the face draws
+// it, and the caption whole.
+class UnderlinedInk : public ::testing::TestWithParam<InkCase> {};
+
+TEST_P(UnderlinedInk, UnderlineOnWholeRowsAtAnySize) {
+    TestEnv env;
+    Window w;
+    Label autosized(&w), fixed(&w);
+    const InkCase& c = GetParam();
+    for (Label* l : {&autosized, &fixed}) {
+        l->setFontSpec(Font{QString::fromUtf8(c.face), 10.5f, c.bold, true});
+        l->setCaption(QString::fromUtf8(c.caption));
+    }
+    fixed.setAutoSize(false);
+    fixed.setAlignment(Align::Center);
+    for (float size : sweep()) {
+        SCOPED_TRACE(size);
+        autosized.setFontSize(size);
+        fixed.setFontSize(size);
+        fixed.setGeometryTwips(0, 0, autosized.width() + 30, autosized.height());
+        for (Label* l : {&autosized, &fixed}) {
+            expectFacesUnderline(*l);
+            expectInkInside(*l);
+        }
+        if (HasFailure()) break;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Faces, UnderlinedInk,
+                         ::testing::Values(InkCase{"黑体", true, "2026 城市篮球联赛"},
+                                           InkCase{"宋体", false, "主裁判:张裁判"},
+                                           InkCase{"DS-Digital", true, "12:00"}),
+                         inkCaseName);
 
 }  // namespace

@@ -1,7 +1,9 @@
 #include "ink.h"
 
+#include <QFontMetricsF>
 #include <QPainter>
 #include <gtest/gtest.h>
+#include <optional>
 
 #include "platform/controls.h"
 #include "platform/faces.h"
@@ -43,6 +45,45 @@ QImage paintedBy(QWidget& w) {
 }  // namespace
 
 Ink paintedInk(platform::Label& l) { return scan(captionPixels(l), QPoint()); }
+
+QImage captionImage(platform::Label& l) { return captionPixels(l); }
+
+int rowInk(const QImage& caption, int y) {
+    int most = 0;
+    for (int x = 0; x < caption.width(); ++x) most = std::max(most, qAlpha(caption.pixel(x, y)));
+    return most;
+}
+
+namespace {
+// The one run of opaque pixels a row holds, with nothing else inked in it.
+std::optional<std::pair<int, int>> solidSpan(const QImage& img, int y) {
+    int left = -1, right = -1;
+    for (int x = 0; x < img.width(); ++x) {
+        const int a = qAlpha(img.pixel(x, y));
+        if (a == 0) continue;
+        if (a != 255 || (right >= 0 && right != x)) return std::nullopt;
+        if (left < 0) left = x;
+        right = x + 1;
+    }
+    if (left < 0) return std::nullopt;
+    return std::pair{left, right};
+}
+}  // namespace
+
+RuledLine underlineOf(const QImage& caption) {
+    int y = caption.height() - 1;
+    while (y >= 0 && rowInk(caption, y) == 0) --y;
+    RuledLine line;
+    const auto foot = y >= 0 ? solidSpan(caption, y) : std::nullopt;
+    if (!foot) return line;
+    line.left = foot->first;
+    line.right = foot->second;
+    while (y >= 0 && solidSpan(caption, y) == foot) {
+        line.top = y--;
+        ++line.rows;
+    }
+    return line;
+}
 
 Ink unclippedInk(const platform::Label& l) {
     const int margin = 8 + l.QWidget::height() / 4;  // far more than a stroke can stray
@@ -106,4 +147,19 @@ Ink expectInkInside(platform::Label& l) {
         << " in " << l.QWidget::width() << "x" << l.QWidget::height();
     EXPECT_EQ(painted.box, free.box);
     return free;
+}
+
+RuledLine expectFacesUnderline(platform::Label& l) {
+    const RuledLine line = underlineOf(captionPixels(l));
+    const QFontMetricsF fm(platform::qtFont(l.fontSpec()));
+    SCOPED_TRACE(testing::Message() << "underline " << line.rows << " rows from row " << line.top << ", the face's "
+                                    << fm.lineWidth() << " px at " << fm.underlinePos());
+    EXPECT_GE(line.rows, 1);
+    EXPECT_LE(line.rows, std::max(1.0, fm.lineWidth()));
+    EXPECT_GT(line.rows, fm.lineWidth() - 1);
+    EXPECT_GE(line.right - line.left, fm.horizontalAdvance(l.caption()) - 1);
+    const double baseline = std::floor(l.captionLines().at(0).origin.y() + 0.5);
+    EXPECT_GE(line.top, baseline + fm.underlinePos() - fm.lineWidth() / 2);
+    EXPECT_LE(line.top + line.rows, baseline + fm.underlinePos() + fm.lineWidth() / 2 + 1);
+    return line;
 }
