@@ -20,5 +20,6 @@ inline constexpr QColor FrameGreen(0x00, 0x80, 0x00);   // captions of the score
 inline constexpr QColor DigitGreen(0x00, 0xC0, 0x00);   // the clock-setting dialog's digits
 inline constexpr QColor ConsoleBack(0xDF, 0xED, 0xF7);  // the console and the clock-setting dialog
 inline constexpr QColor GrayText(0x6D, 0x6D, 0x6D);     // the desktop's text of a disabled control
+inline constexpr QColor GrayCaption(0xA0, 0xA0, 0xA0);  // a disabled push button's caption
 
 }  // namespace platform::colour

@@ -56,7 +56,7 @@ void PushButton::paintEvent(QPaintEvent*) {
     p.setPen(QColor(0x70, 0x70, 0x70));
     p.drawRect(r.adjusted(0, 0, -1, -1));
     p.setFont(qtFont(font_));
-    p.setPen(drawnDisabled() ? colour::GrayText : fore_);
+    p.setPen(drawnDisabled() ? colour::GrayCaption : fore_);
     p.drawText(r, Qt::AlignCenter, caption_);
     if (hasFocus()) {
         QPen dot(QColor(0x40, 0x40, 0x40));

@@ -13,8 +13,9 @@ source "$here/scripts/packages.sh"
 program=(g++ cmake ninja-build qt6-base-dev qt6-multimedia-dev qt6-translations-l10n
          fonts-noto-cjk fonts-wqy-zenhei fonts-arphic-uming fonts-dseg xvfb xauth xdg-utils locales)
 # The tests: GoogleTest and Google Benchmark; the e2e scripts' keys and pointer (xdotool), window
-# properties (xprop), close-box sender (Xlib headers) and screenshots (ImageMagick); ccache keeps
-# the second build and a fresh clone's quick.
+# properties (xprop, xwininfo), monitors (xrandr), a window manager that frames and pulls windows
+# (openbox), close-box sender (Xlib headers) and screenshots (ImageMagick); ccache keeps the
+# second build and a fresh clone's quick.
 tests=(libgtest-dev libgmock-dev libbenchmark-dev xdotool x11-utils x11-xserver-utils openbox libx11-dev imagemagick ccache)
 if [ "${1:-}" = program ]; then
   install_missing "${program[@]}"

@@ -198,7 +198,11 @@ monitors() {
     read -r w h x y < <(sed 's/[x+]/ /g' <<<"$geo")
     # about 96 dpi: the size in millimetres goes with the pixels
     spec="$w/$((w * 254 / 960))x$h/$((h * 254 / 960))+$x+$y"
-    grep -qx "${name#\*} $spec" <<<"$have" || xrandr --setmonitor "$name" "$spec" "$output" >/dev/null
+    if ! grep -qx "${name#\*} $spec" <<<"$have"; then
+      # A monitor moves by going and coming: RandR refuses to move one that holds an output.
+      xrandr --delmonitor "${name#\*}" >/dev/null 2>&1 || true
+      xrandr --setmonitor "$name" "$spec" "$output" >/dev/null
+    fi
     output=none
   done
 }
