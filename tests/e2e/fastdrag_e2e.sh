@@ -9,7 +9,7 @@ source "$(dirname "$0")/lib.sh" "$@"
 tpp=15  # twips per pixel at the virtual screen's 96 dpi
 # What a window manager sends a window it has moved: a ConfigureNotify of its own, which may
 # come late, after the program has asked for a newer place. Xvfb runs no window manager.
-cat > "$work/confirm.c" <<'EOF'
+x_tool confirm <<'EOF'
 #include <X11/Xlib.h>
 #include <stdlib.h>
 int main(int argc, char** argv) {
@@ -30,8 +30,6 @@ int main(int argc, char** argv) {
     return 0;
 }
 EOF
-cc=$(command -v cc || command -v gcc || true)
-if [ -n "$cc" ]; then "$cc" -o "$work/confirm" "$work/confirm.c" -lX11; else g++ -x c -o "$work/confirm" "$work/confirm.c" -lX11; fi
 stored() { tr -d '\r' < data/system.db 2>/dev/null | sed -n "s/^$1=//p" | head -n1; }
 abs() { echo $(($1 < 0 ? -$1 : $1)); }
 

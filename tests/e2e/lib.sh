@@ -236,11 +236,17 @@ outer_rect_is() { [ "$(outer_rect "$1")" = "$2" ]; }
 client_at() { local x y; read -r x y _ _ < <(client_rect "$1"); [ "$x $y" = "$2" ]; }
 # The window that has the keyboard.
 has_keyboard() { [ "$(xdotool getwindowfocus 2>/dev/null)" = "$1" ]; }
+# x_tool NAME: builds $work/NAME from the C source on standard input, against Xlib.
+x_tool() {
+  cat >"$work/$1.c"
+  local cc
+  cc=$(command -v cc || command -v gcc || true)
+  if [ -n "$cc" ]; then "$cc" -o "$work/$1" "$work/$1.c" -lX11; else g++ -x c -o "$work/$1" "$work/$1.c" -lX11; fi
+}
 # send_close WINDOW: what the close box of a window manager sends, WM_DELETE_WINDOW (built on
 # first use).
 send_close() {
-  if [ ! -x "$work/close" ]; then
-    cat >"$work/close.c" <<'EOF'
+  [ -x "$work/close" ] || x_tool close <<'EOF'
 #include <X11/Xlib.h>
 #include <stdlib.h>
 int main(int argc, char** argv) {
@@ -260,9 +266,5 @@ int main(int argc, char** argv) {
     return 0;
 }
 EOF
-    local cc
-    cc=$(command -v cc || command -v gcc || true)
-    if [ -n "$cc" ]; then "$cc" -o "$work/close" "$work/close.c" -lX11; else g++ -x c -o "$work/close" "$work/close.c" -lX11; fi
-  fi
   "$work/close" "$1"
 }
