@@ -30,8 +30,8 @@ void Control::setEnabled(bool on) {
 
 bool Control::drawnDisabled() const {
     if (!enabled_) return true;
-    // A window held disabled for a moment (a dialog while it opens) keeps its controls' look,
-    // as the desktop the program came from draws them.
+    // A control held by a disabled container (a frame) takes no input either and looks so. A
+    // window held disabled for a moment (a dialog while it opens) keeps its controls' look.
     for (const QWidget* w = self_->parentWidget(); w && !w->isWindow(); w = w->parentWidget())
         if (w->testAttribute(Qt::WA_ForceDisabled)) return true;
     return false;

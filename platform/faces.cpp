@@ -207,8 +207,9 @@ PxLayout pixelLayout(const QString& text, const Font& font) {
         }
     }
     if (font.underline && !marks.isEmpty()) {
-        // The underline runs under the whole advance: where the face puts it, and on the whole
-        // rows it is drawn on, half a row up or down with the rounding of the baseline.
+        // The underline runs under the whole advance: the face's own band (so layouts stay as
+        // they were), and the whole rows it is drawn on, half a row up or down with the
+        // rounding of the baseline.
         const Underline u = underline(fm);
         marks |= QRectF(0, fm.underlinePos() - fm.lineWidth() / 2, box.width(), fm.lineWidth() * 1.5);
         marks |= QRectF(0, std::ceil(u.top - 1e-3) - 0.5, box.width(), u.thickness + 1.0);
